@@ -1,0 +1,14 @@
+// The parsed command line shared by the interpreter and every handler.
+#pragma once
+
+#include "codec/pstr.h"
+#include "codec/types.h"
+
+// Word table: elements 1..7 the words, 8 the second word folded, 9 words 3 on
+// joined, 10 words 2 to 4 joined; 11 and 12 are spare.
+using TSTRTAB = Arr<PStr<80>, 1, 12>;
+using TSTRTAB_SHORT = Arr<PStr<30>, 1, 12>;
+
+inline TSTRTAB ROZKAZ;     // the words of the current command
+inline TSTRTAB ROZKAZ_OB;  // the same as typed (CP852 diacritics removed), for matching
+inline bool CJ = true;     // the current command consumes game time

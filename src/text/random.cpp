@@ -1,0 +1,137 @@
+#include "text/random.h"
+
+#include <cmath>
+#include <random>
+
+#include "platform/clock.h"
+#include "platform/terminal.h"
+#include "text/strings.h"
+
+namespace {
+
+std::mt19937& generator() {
+  static std::mt19937 g;
+  return g;
+}
+LongWord g_used_seed = 0;
+bool g_seeded = false;
+
+LongInt hundredths_since_midnight() {
+  auto t = platform::clock::now();
+  return ((t.hour * 3600 + t.minute * 60 + t.second) * 100) + t.hundredths;
+}
+
+}  // namespace
+
+LongWord RandomDraw() {
+  if (!g_seeded || RandSeed != g_used_seed) {
+    generator().seed(RandSeed);
+    g_used_seed = RandSeed;
+    g_seeded = true;
+  }
+  return static_cast<LongWord>(generator()());
+}
+
+LongWord Random(LongWord n) {
+  LongWord draw = RandomDraw();
+  if (n == 0) return 0;
+  return static_cast<LongWord>((static_cast<std::uint64_t>(draw) * n) >> 32);
+}
+
+void Randomize() { RandSeed = platform::clock::seconds_now(); }
+
+namespace COMMON {
+
+namespace {
+Word rand_after_clock(Word n, const platform::clock::TimeOfDay& t) {
+  RandSeed = static_cast<LongWord>(RandSeed + 3u * static_cast<LongWord>(t.hundredths) +
+                                   static_cast<LongWord>(t.hour) + static_cast<LongWord>(t.minute) +
+                                   static_cast<LongWord>(t.second) + static_cast<LongWord>(LASTRAND));
+  Word r = static_cast<Word>(Random(n));
+  LASTRAND = static_cast<LongInt>(Random(n));
+  return r;
+}
+}  // namespace
+
+Word RAND(Word n) { return rand_after_clock(n, platform::clock::now()); }
+
+Word RAND2R(Word n) {
+  Randomize();
+  auto t = platform::clock::now();
+  platform::clock::delay(Random(9) + 9);
+  return rand_after_clock(n, t);
+}
+
+LongInt SGN(LongInt n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+bool ZAWSIE(LongInt x, LongInt a, LongInt b) { return a <= x && x <= b; }
+
+void MODSHORTINT(ShortInt& v, LongInt d) {
+  std::int64_t s = static_cast<std::int64_t>(v) + d;
+  if (s > 125) s = 125;
+  if (s < -125) s = -125;
+  v = static_cast<ShortInt>(s);
+}
+
+Word ILE_DOX(Word x) { return static_cast<Word>(x - platform::term::wherex()); }
+
+Extended POWER(Extended x, Extended y) { return std::exp(y * std::log(std::fabs(x))); }
+
+bool LOSTAN(Extended a, Extended b, Extended c) {
+  platform::clock::delay(9);
+  Randomize();
+  Extended t = std::nearbyint(35.0L + 32.0L * std::atan((a - b) / c));
+  return static_cast<Extended>(RAND2R(100)) < t;
+}
+
+void WIATRAK() {
+  if (!WIATRAKENABLED) return;
+  platform::clock::delay(1);
+  int x = platform::term::wherex(), y = platform::term::wherey();
+  LICZW = static_cast<Word>(LICZW + 1);
+  static const char* const kSigns[] = {"", "/", "-", "\\", "|", ""};
+  if (LICZW <= 5) platform::term::write(kSigns[LICZW]);
+  platform::term::gotoxy(x, y);
+  if (LICZW >= 5) LICZW = 0;
+}
+
+void LICZRESET() { SHOWCZAS_CZAS = hundredths_since_midnight(); }
+
+void SHOWCZAS(const std::string& label) {
+  LongInt now = hundredths_since_midnight();
+  platform::term::write(label + " " + SES(now - SHOWCZAS_CZAS));
+  platform::term::newline();
+  SHOWCZAS_CZAS = now;
+}
+
+void CZAS() {
+  auto t = platform::clock::now();
+  H = static_cast<Word>(t.hour);
+  M = static_cast<Word>(t.minute);
+  S = static_cast<Word>(t.second);
+  HUND = static_cast<Word>(t.hundredths);
+  platform::term::write("It is now " + LEADINGZERO(H) + ":" + LEADINGZERO(M) + ":" + LEADINGZERO(S) +
+                        "." + LEADINGZERO(HUND));
+  platform::term::newline();
+}
+
+}  // namespace COMMON
+
+namespace TARVIK {
+
+Word KOSTKA(Word n, Word s) {
+  Word sum = 0;
+  for (Word i = 0; i < n; ++i) sum = static_cast<Word>(sum + COMMON::RAND(s) + 1);
+  return sum;
+}
+
+LongInt MIN(LongInt a, LongInt b) { return a < b ? a : b; }
+LongInt MAX(LongInt a, LongInt b) { return a > b ? a : b; }
+
+void WSTAWWTLOKWSP(LongInt x, LongInt y, LongInt z, TLOKWSP& l) {
+  l.X = static_cast<Word>(x);
+  l.Y = static_cast<Word>(y);
+  l.Z = static_cast<Word>(z);
+}
+
+}  // namespace TARVIK

@@ -1,0 +1,49 @@
+// The run-time random generator and the number helpers built on it.
+//
+// One process-wide MT19937 generator with a 32-bit seed RandSeed: the
+// generator restarts from the seed whenever RandSeed has changed since its
+// last draw. Random(n) is the upper 32 bits of draw * n, so 0..n-1.
+#pragma once
+
+#include <string>
+
+#include "codec/types.h"
+#include "state/location.h"
+
+inline LongWord RandSeed = 0;
+
+LongWord Random(LongWord n);  // 0..n-1; 0 for n = 0
+LongWord RandomDraw();        // the next raw 32-bit output
+void Randomize();             // RandSeed := the time of day in whole seconds
+
+namespace COMMON {
+
+inline LongInt LASTRAND = 0;
+inline Word LICZW = 0;
+inline bool WIATRAKENABLED = false;
+inline LongInt SHOWCZAS_CZAS = 0;
+inline Word H = 0, M = 0, S = 0, HUND = 0;
+
+Word RAND(Word n);
+Word RAND2R(Word n);
+LongInt SGN(LongInt n);
+bool ZAWSIE(LongInt x, LongInt a, LongInt b);
+void MODSHORTINT(ShortInt& v, LongInt d);
+Word ILE_DOX(Word x);
+Extended POWER(Extended x, Extended y);
+bool LOSTAN(Extended a, Extended b, Extended c);
+void WIATRAK();
+void LICZRESET();
+void SHOWCZAS(const std::string& label);
+void CZAS();
+
+}  // namespace COMMON
+
+namespace TARVIK {
+
+Word KOSTKA(Word n, Word s);
+LongInt MIN(LongInt a, LongInt b);
+LongInt MAX(LongInt a, LongInt b);
+void WSTAWWTLOKWSP(LongInt x, LongInt y, LongInt z, TLOKWSP& l);
+
+}  // namespace TARVIK

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
+
+namespace term = platform::term;
+namespace keys = platform::keys;
+
+namespace {
+
+std::vector<int> read_all_keys(const std::string& input) {
+  keys::script(input);
+  std::vector<int> got;
+  try {
+    for (;;) got.push_back(keys::readkey());
+  } catch (const platform::Quit& q) {
+    EXPECT_EQ(q.code, 0);  // end of input ends the game cleanly
+  }
+  keys::unscript();
+  return got;
+}
+
+TEST(Keys, PipedInputArrivesAsTheGameExpectsIt) {
+  struct Case {
+    std::string input;
+    std::vector<int> keys;
+  } cases[] = {
+      {"ab\n", {'a', 'b', 13}},
+      {"a\r\nb\r", {'a', 13, 'b', 13}},
+      {"\n\n", {13, 13}},
+      {"x\x7f\x08", {'x', 8, 8}},
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", {0, 72, 0, 80, 0, 77, 0, 75}},
+      {"\x1b[H\x1b[F\x1b[3~\x1b[1~\x1b[4~", {0, 71, 0, 79, 0, 83, 0, 71, 0, 79}},
+      {"\x1bOP\x1b[15~\x1b[24~", {0, 59, 0, 63, 0, 134}},
+      {"\x1b", {27}},
+      {"\x1bn", {27, 'n'}},
+      {std::string("\0H", 2), {0, 'H'}},
+      {"\t\xc4\x85", {9, 0xC4, 0x85}},
+      {"\x1b[99~z", {'z'}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read_all_keys(c.input), c.keys) << c.input;
+}
+
+TEST(Keys, KeyReadyWhileBytesRemainAndAtTheEnd) {
+  keys::script("a");
+  EXPECT_TRUE(keys::keypressed());
+  EXPECT_EQ(keys::readkey(), 'a');
+  EXPECT_TRUE(keys::keypressed());  // the end of input never leaves a loop waiting
+  keys::flush_pending();            // discards nothing from piped input
+  EXPECT_THROW(keys::readkey(), platform::Quit);
+  keys::unscript();
+}
+
+TEST(Terminal, PlainTranscriptShowsRowsAsOnScreen) {
+  std::string out;
+  term::capture(&out);
+  term::write("prompt> ");
+  term::write("pn");
+  term::gotoxy(9, term::wherey());
+  term::write("pd ");  // the line editor redraws the field in place
+  term::write("\n");
+  term::set_color(14);
+  term::write("kolor\n");
+  EXPECT_EQ(term::wherex(), 1);
+  term::write(std::string(85, 'x'));  // a row wraps after column 80
+  EXPECT_EQ(term::wherex(), 6);
+  term::newline();
+  term::capture(nullptr);
+  EXPECT_EQ(out, "prompt> pd\nkolor\n" + std::string(80, 'x') + "\nxxxxx\n");
+}
+
+TEST(Terminal, Utf8ContinuationBytesTakeNoColumn) {
+  std::string out;
+  term::capture(&out);
+  term::set_utf8(true);
+  term::write("\xc5\xbc\xc3\xb3\xc5\x82w");
+  EXPECT_EQ(term::wherex(), 5);
+  term::set_utf8(false);
+  term::write("\xb9");
+  EXPECT_EQ(term::wherex(), 6);
+  term::set_utf8(true);
+  term::newline();
+  term::capture(nullptr);
+  EXPECT_EQ(out, "\xc5\xbc\xc3\xb3\xc5\x82w\xb9\n");
+}
+
+TEST(Terminal, AnsiColoursUsePcNumbering) {
+  std::string out;
+  term::capture(&out, true);
+  term::set_color(4);  // PC red
+  term::write("a");
+  term::set_color(14);  // PC yellow, bright
+  term::write("b");
+  term::set_color(16 + 9);  // only the low four bits count
+  term::write("c");
+  term::gotoxy(3, 2);
+  term::capture(nullptr);
+  EXPECT_EQ(out, "\x1b[0;31;40ma\x1b[0;93;40mb\x1b[0;94;40mc\x1b[2;3H");
+}
+
+TEST(Clock, VirtualTimeAdvancesOnlyByDelays) {
+  platform::clock::set_virtual(true, {7, 5, 3, 4});
+  auto t = platform::clock::now();
+  EXPECT_EQ(t.hour, 7);
+  EXPECT_EQ(t.hundredths, 4);
+  std::uint64_t m = platform::clock::monotonic_ms();
+  platform::clock::delay(60'000);
+  EXPECT_EQ(platform::clock::monotonic_ms(), m + 60'000);
+  t = platform::clock::now();
+  EXPECT_EQ(t.minute, 6);
+  EXPECT_EQ(t.second, 3);
+  platform::clock::set_virtual(false);
+}
+
+TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile) {
+  std::string dir = ::testing::TempDir() + "murgwal_files_" + std::to_string(::getpid());
+  ASSERT_TRUE(platform::files::make_dirs(dir + "/a/b"));
+  std::string path = dir + "/a/b/f.bin";
+  ASSERT_TRUE(platform::files::write_atomic(path, {1, 2, 3}));
+  EXPECT_EQ(*platform::files::size(path), 3u);
+  ASSERT_TRUE(platform::files::write_atomic(path, {9}));
+  EXPECT_EQ(*platform::files::read_all(path), std::vector<std::uint8_t>{9});
+  std::string err;
+  EXPECT_FALSE(platform::files::write_atomic(dir + "/missing/f.bin", {1}, &err));
+  EXPECT_FALSE(err.empty());
+  EXPECT_EQ(*platform::files::read_all(path), std::vector<std::uint8_t>{9});
+  EXPECT_EQ(platform::files::game_path("dat\\x.dat"), "dat/x.dat");
+  EXPECT_FALSE(platform::files::exists(dir));  // a directory is no file
+}
+
+TEST(Files, ConfigDirectoryFollowsXdg) {
+  ::setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(platform::files::config_dir(), "/tmp/xdg/Murgwal 1.3");
+  ::setenv("XDG_CONFIG_HOME", "relative", 1);
+  ::setenv("HOME", "/home/gracz", 1);
+  EXPECT_EQ(platform::files::config_dir(), "/home/gracz/.config/Murgwal 1.3");
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
