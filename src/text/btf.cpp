@@ -1,0 +1,278 @@
+#include "text/btf.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "codec/cp1250.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
+#include "text/random.h"
+#include "text/screen.h"
+#include "text/strings.h"
+
+namespace {
+
+Arr<PLIKBTF, 1, 7> PLIKIBTF;
+
+// Code bytes shown as dots, so a damaged file cannot drive the terminal.
+std::string printable(const std::string& s) {
+  std::string r;
+  for (char ch : s) {
+    Byte c = static_cast<Byte>(ch);
+    r += (c < 32 || c == 127) ? '.' : ch;
+  }
+  return r;
+}
+
+[[noreturn]] void read_error(BTFFILE& f, int code, const std::string& line, const TLINIA* buf) {
+  platform::term::set_color(7);
+  screen::writeln("(BRBTF) Błąd w odczycie z pliku "_w + COMMON::SES(code & 0xFF) + " (" +
+                  printable(f.name) + ")");
+  std::size_t size = f.data ? f.data->size() : 0;
+  screen::writeln("Pozycja: " + COMMON::SES(static_cast<LongInt>(f.next_record)) + "  Rozmiar: " +
+                  COMMON::SES(static_cast<LongInt>(size)));
+  screen::writeln(printable(line));
+  if (buf) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string h;
+    for (std::size_t i = 0; i < 250; ++i) {
+      Byte b = static_cast<Byte>(buf->data[i]);
+      h += hex[b >> 4];
+      h += hex[b & 15];
+      h += (i % 25 == 24) ? '\n' : ' ';
+    }
+    screen::write_bytes(h);
+  }
+  platform::quit(1);
+}
+
+[[noreturn]] void io_error(BTFFILE& f) {
+  platform::term::set_color(7);
+  screen::writeln("Błąd wejścia/wyjścia 103: plik "_w + printable(f.name) + " nie jest otwarty.");
+  platform::quit(1);
+}
+
+PLIKBTF* slot_of(Byte slot) { return PLIKIBTF.in_range(slot) ? &PLIKIBTF[slot] : nullptr; }
+
+void load_record(BTFFILE& f, PLIKBTF& p, const std::string& line) {
+  const std::vector<Byte>& d = *f.data;
+  std::size_t at = f.next_record * kBtfRecord;
+  if (at + kBtfRecord > d.size()) read_error(f, 100, line, &p.BUF);
+  p.BUF.len = 250;
+  for (std::size_t i = 0; i < 250; ++i) p.BUF.data[i] = static_cast<char>(d[at + 1 + i]);
+  COMMON::ZAKODBIN(false, p.BUF);
+  ++f.next_record;
+  p.POS1 = 1;
+}
+
+}  // namespace
+
+namespace COMMON {
+
+void INITPLIKBTF() {
+  for (auto& p : PLIKIBTF) {
+    p = PLIKBTF{};
+  }
+}
+
+Byte ADDPLIK() {
+  for (Byte i = 1; i <= 7; ++i) {
+    PLIKBTF& p = PLIKIBTF[i];
+    if (!p.WOLNY) continue;
+    p.WOLNY = false;
+    p.BUF.clear();
+    p.BUF.len = 250;
+    p.BUF.data[0] = static_cast<char>(kBtfEnd);
+    p.POS1 = 1;
+    return i;
+  }
+  return 0;
+}
+
+void REMPLIK(Byte slot) {
+  PLIKBTF* p = slot_of(slot);
+  if (!p) return;
+  p->WOLNY = true;
+  p->POS1 = 0;
+  p->BUF.clear();
+}
+
+void RESETBTF(BTFFILE& f, Byte& slot, int) {
+  f.open = false;
+  f.data.reset();
+  f.next_record = 0;
+  slot = ADDPLIK();
+  if (slot == 0) {
+    screen::writeln("Nie udalo sie otworzyc pliku...  Za dużo otwartych plików (najwyżej 7): "_w +
+                    printable(f.name));
+    return;
+  }
+  std::string path = platform::files::game_path(f.name);
+  auto bytes = platform::files::read_all(path);
+  if (!bytes) {
+    int e = errno;
+    screen::writeln("Nie udalo sie otworzyc pliku...  EInOutError: " + printable(path) + ": " +
+                    std::strerror(e));
+    return;
+  }
+  f.data = std::make_shared<const std::vector<Byte>>(std::move(*bytes));
+  f.open = true;
+}
+
+void READBTF(BTFFILE& f, std::string& line, Byte& slot) {
+  PLIKBTF* p = slot_of(slot);
+  if (!f.open || !p || p->WOLNY) read_error(f, 103, line, nullptr);
+  auto at = [p](int i) { return static_cast<Byte>(p->BUF.data[i - 1]); };
+  if (p->POS1 < 1 || p->POS1 > 250) read_error(f, 100, line, &p->BUF);
+  if (at(p->POS1) == kBtfEnd) load_record(f, *p, line);
+  int pos = p->POS1;
+  if (at(pos) == kBtfSeparator && pos < 250 && at(pos + 1) == kBtfSeparator) {
+    p->POS1 = static_cast<Byte>(pos + 1);
+    line.clear();
+    return;
+  }
+  if (at(pos) == kBtfSeparator) ++pos;
+  std::string collected;
+  while (pos <= 250 && at(pos) != kBtfSeparator && at(pos) != kBtfEnd) {
+    collected += static_cast<char>(at(pos));
+    ++pos;
+  }
+  if (pos > 250) read_error(f, 100, line, &p->BUF);  // a record without its end mark
+  p->POS1 = static_cast<Byte>(pos);
+  line = collected;
+}
+
+bool EOFBTF(BTFFILE& f, Byte& slot) {
+  PLIKBTF* p = slot_of(slot);
+  if (!f.open || !p || p->WOLNY) io_error(f);
+  bool at_end = f.next_record * kBtfRecord >= f.data->size();
+  return at_end && p->POS1 >= 1 && p->POS1 <= 250 && static_cast<Byte>(p->BUF.data[p->POS1 - 1]) == kBtfEnd;
+}
+
+void CLOSEBTF(BTFFILE& f, Byte& slot) {
+  bool was_open = f.open;
+  REMPLIK(slot);
+  slot = 0;
+  f.open = false;
+  f.data.reset();
+  if (!was_open) io_error(f);
+}
+
+void ZAKODBIN(bool, TLINIA& rec) {
+  constexpr Byte key[6] = {6, kBtfKey[0], kBtfKey[1], kBtfKey[2], kBtfKey[3], kBtfKey[4]};
+  for (int i = 1; i <= 250; ++i)
+    rec.data[i - 1] = static_cast<char>(static_cast<Byte>(rec.data[i - 1]) ^ key[i % 6]);
+}
+
+std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes) {
+  std::vector<std::string> lines;
+  std::string cur;
+  bool any = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    Byte c = bytes[i];
+    any = true;
+    if (c == '\n' || c == '\r') {
+      lines.push_back(cur);
+      cur.clear();
+      any = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      continue;
+    }
+    cur += static_cast<char>(c);
+  }
+  if (any) lines.push_back(cur);
+  return lines;
+}
+
+bool ENCODE_LINES(const std::vector<std::string>& source_lines, std::vector<Byte>& out,
+                  const std::string& source, std::string* error) {
+  // The lines as the encoder processes them: an empty file is one empty line,
+  // and a file whose last line is not empty gets one more empty line.
+  std::vector<std::string> lines = source_lines;
+  if (lines.empty() || !lines.back().empty()) lines.emplace_back();
+  for (std::size_t i = 0; i < source_lines.size(); ++i) {
+    const std::string& l = source_lines[i];
+    std::string why;
+    if (l.size() > 248) why = "line longer than 248 characters";
+    else if (l.find(static_cast<char>(kBtfSeparator)) != std::string::npos) why = "line holds byte 1";
+    else if (l.find(static_cast<char>(kBtfEnd)) != std::string::npos) why = "line holds byte 254";
+    if (!why.empty()) {
+      if (error) *error = source + ":" + std::to_string(i + 1) + ": " + why;
+      return false;
+    }
+  }
+  out.clear();
+  std::string r(1, static_cast<char>(kBtfSeparator));
+  auto finish = [&out, &r]() {
+    r += static_cast<char>(kBtfEnd);
+    while (r.size() < 250) r += static_cast<char>(Random(128));
+    TLINIA rec;
+    rec.assign(r);
+    ZAKODBIN(true, rec);
+    out.push_back(250);
+    for (std::size_t i = 0; i < 250; ++i) out.push_back(static_cast<Byte>(rec.data[i]));
+  };
+  bool prev_empty = false;
+  for (const std::string& line : lines) {
+    if (!line.empty() && line[0] == '#') continue;
+    if (line.empty()) {
+      if (prev_empty) continue;
+      prev_empty = true;
+    } else {
+      prev_empty = false;
+    }
+    std::size_t c = r.size() - 1;
+    if (line.size() + c < 248) {
+      r += static_cast<char>(kBtfSeparator);
+      r += line;
+    } else {
+      finish();
+      r.assign(1, static_cast<char>(kBtfSeparator));
+      r += line.empty() ? std::string(1, static_cast<char>(kBtfSeparator)) : line;
+    }
+  }
+  finish();
+  return true;
+}
+
+bool ZAKODUJPLIKV2(const std::string& source, const std::string& target, bool quiet,
+                   std::string* error) {
+  std::string src = source.substr(0, 80), dst = target.substr(0, 80);
+  platform::term::set_color(7);
+  if (!quiet) screen::write("Kodowanie: " + dst + "...");
+  auto bytes = platform::files::read_all(src);
+  if (!bytes) {
+    if (error) *error = src + ": " + std::strerror(errno);
+    return false;
+  }
+  std::vector<Byte> out;
+  if (!ENCODE_LINES(TEXT_LINES(*bytes), out, src, error)) return false;
+  std::string why;
+  if (!platform::files::write_atomic(dst, out, &why)) {
+    if (error) *error = why;
+    return false;
+  }
+  if (!quiet) screen::writeln("gotowe.");
+  return true;
+}
+
+}  // namespace COMMON
+
+namespace btf {
+
+std::vector<std::string> read_all_lines(const std::string& name) {
+  BTFFILE f(name);
+  Byte slot = 0;
+  COMMON::RESETBTF(f, slot, 0);
+  std::vector<std::string> lines;
+  std::string line;
+  while (!COMMON::EOFBTF(f, slot)) {
+    COMMON::READBTF(f, line, slot);
+    lines.push_back(line);
+  }
+  COMMON::CLOSEBTF(f, slot);
+  return lines;
+}
+
+}  // namespace btf

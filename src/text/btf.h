@@ -1,0 +1,74 @@
+// Binary text files: fixed 251-byte records whose payload, scrambled with a
+// short repeating XOR key, holds the lines of a plain text file. At most
+// seven are open at once; the caller owns the file variable and a byte that
+// holds its slot between calls.
+//
+//   record byte 0      250 (the image's length byte; not scrambled)
+//   record bytes 1..250 payload: 1, the lines separated by 1, 254, fill
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codec/pstr.h"
+#include "codec/types.h"
+
+using TLINIA = PStr<250>;
+
+inline constexpr std::size_t kBtfRecord = 251;
+inline constexpr Byte kBtfSeparator = 1;
+inline constexpr Byte kBtfEnd = 254;
+// The six-letter key: payload byte i is XORed with key byte (i mod 6), where
+// key byte 0 is the key's length and bytes 1..5 its first five letters.
+inline constexpr char kBtfKey[] = "wichra";
+
+// A binary text file variable, assigned to its name before it is opened.
+struct BTFFILE {
+  std::string name;
+  std::shared_ptr<const std::vector<Byte>> data;  // the whole file while open
+  std::size_t next_record = 0;                    // records read so far
+  bool open = false;
+  BTFFILE() = default;
+  explicit BTFFILE(std::string n) : name(std::move(n)) {}
+};
+
+struct PLIKBTF {
+  TLINIA BUF;    // the current record, unscrambled
+  Byte POS1 = 0;  // read position 1..250
+  bool WOLNY = true;
+};
+
+namespace COMMON {
+
+void INITPLIKBTF();
+Byte ADDPLIK();  // 0 when all seven slots are taken
+void REMPLIK(Byte slot);
+
+void RESETBTF(BTFFILE& f, Byte& slot, int site);
+void READBTF(BTFFILE& f, std::string& line, Byte& slot);
+bool EOFBTF(BTFFILE& f, Byte& slot);
+void CLOSEBTF(BTFFILE& f, Byte& slot);
+
+void ZAKODBIN(bool encode, TLINIA& rec);
+
+// Encodes the plain text (Windows-1250) file source into the binary text file
+// target. False, with the source line and the reason in *error, when a line
+// cannot be encoded (over 248 characters, or holding byte 1 or 254) or a file
+// cannot be read or written; the target is then not left half-written.
+bool ZAKODUJPLIKV2(const std::string& source, const std::string& target, bool quiet,
+                   std::string* error = nullptr);
+// The same from lines in memory (used by the build tools).
+bool ENCODE_LINES(const std::vector<std::string>& lines, std::vector<Byte>& out,
+                  const std::string& source, std::string* error);
+// Splits a text file into lines: LF, CR LF and CR end a line.
+std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes);
+
+}  // namespace COMMON
+
+// A whole binary text file read in one go, for code that scans a file many
+// times (the area index); the same format rules and reports as READBTF.
+namespace btf {
+// Throws nothing; on a read error it reports like READBTF and ends the program.
+std::vector<std::string> read_all_lines(const std::string& name);
+}  // namespace btf

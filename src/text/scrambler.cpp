@@ -1,0 +1,45 @@
+#include "text/scrambler.h"
+
+#include "text/random.h"
+
+namespace COMMON {
+
+void ZAKODNEW(bool encode, const std::string& s, std::string& out) {
+  RandSeed = kZakodSeed;
+  std::string r = s.size() > 255 ? s.substr(0, 255) : s;
+  const int len = static_cast<int>(r.size());
+  for (int i = 1; i <= len; ++i) {
+    int d = (i * len) % kZakodModulus;
+    int shift = encode ? kZakodOffset - d : d - kZakodOffset;
+    r[static_cast<std::size_t>(i - 1)] =
+        static_cast<char>(static_cast<Byte>(static_cast<Byte>(r[static_cast<std::size_t>(i - 1)]) + shift));
+  }
+  out = r;
+  // Leaves the generator in the same state after every call.
+  RandSeed = Random(kZakodBound);
+}
+
+void ZAKOD(bool encode, const std::string& s, std::string& out) { ZAKODNEW(encode, s, out); }
+
+std::string ZAKOD(bool encode, const std::string& s) {
+  std::string out;
+  ZAKODNEW(encode, s, out);
+  return out;
+}
+
+}  // namespace COMMON
+
+namespace KAVPN2 {
+
+void LZAKOD(bool encode, const std::string& s, std::string& out) {
+  RandSeed = 0x5A4B4F44u;
+  std::string r = s;
+  for (char& c : r) {
+    Byte d = static_cast<Byte>(Random(17));
+    c = static_cast<char>(static_cast<Byte>(encode ? static_cast<Byte>(c) + d : static_cast<Byte>(c) - d));
+  }
+  out = r;
+  RandSeed = Random(COMMON::kZakodBound);
+}
+
+}  // namespace KAVPN2
