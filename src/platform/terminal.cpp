@@ -391,14 +391,21 @@ bool is_ansi() { return ansi_out(); }
 
 void write(std::string_view bytes) {
   send_colours();
-  std::string glyph;
-  for (char ch : bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    char ch = bytes[i];
     unsigned char c = static_cast<unsigned char>(ch);
     if (c == '\n') {
       end_row();
     } else if (c == '\r') {
       if (ansi_out()) T.out += '\r';
       T.col = 1;
+    } else if (T.utf8 && c >= 0xC0) {
+      // A lead byte and its continuation bytes are one glyph: a wrap at
+      // column 80 comes after the whole character, never inside it.
+      std::string glyph(1, ch);
+      while (i + 1 < bytes.size() && (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80)
+        glyph += bytes[++i];
+      put_glyph(glyph);
     } else if (T.utf8 && c >= 0x80 && c < 0xC0) {
       append_continuation(ch);
     } else if (c == 7) {

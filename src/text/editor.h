@@ -1,0 +1,42 @@
+// The one-line editor the player types every command into, its short history
+// of recent lines, and three small sounds: the error beep, the chirp of
+// scripts and a key chooser.
+#pragma once
+
+#include <string>
+
+#include "codec/pstr.h"
+#include "codec/types.h"
+
+// One remembered line: its bytes as typed (in the player's code page) and its
+// length in characters, which is the number of screen columns it takes.
+struct TMEMPOLEC {
+  PStr<80> POLEC;
+  Byte LAST = 0;
+};
+
+// The editor's history for one run of the program: slots 1..9 oldest first,
+// slot 9 the newest. Slot 10 is never written: it stands for the line the
+// player was typing before he went up into the history.
+inline Arr<TMEMPOLEC, 1, 10> MEMPOLEC;
+
+namespace TARVIK {
+
+// Edits one line that starts at screen column x, row y, and returns it when
+// Enter is pressed: at most 79 characters and 80 bytes, in the player's code
+// page G1.TRYB. A non-empty line enters the history.
+std::string READLN2(Word x, Word y);
+
+// The error beep: 1000 Hz for 100 ms.
+void BZZERR();
+
+// The chirp: eight tones of 8 ms rising in pitch, each drawn afresh.
+void CWIERK();
+// The pitch of the chirp's tone i (1..8): 400 + 50 i Hz plus a draw of 0..99.
+Word CWIERK_HZ(Byte i);
+
+// Reads whole lines until one begins with a character of allowed, and returns
+// that character.
+char WYBKLAW(const std::string& allowed);
+
+}  // namespace TARVIK
