@@ -1,0 +1,7 @@
+// Globals of the script language.
+#pragma once
+
+#include "codec/types.h"
+
+inline bool CHECKQUEST = false;   // suspends the clock's quest evaluation while an action runs a command
+inline LongInt SKRYPT_RANDOM = 0;  // the number drawn by one action and tested by one condition
