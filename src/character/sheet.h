@@ -1,0 +1,8 @@
+// The character sheet and status bars.
+#pragma once
+
+#include "state/player.h"
+
+namespace PROFF2 {
+void DANE(TGRACZ& gt);
+}  // namespace PROFF2

@@ -1,0 +1,8 @@
+#include "character/sheet.h"
+
+#include "state/pending.h"
+
+
+namespace PROFF2 {
+void DANE(TGRACZ&) { PENDING("PROFF2.DANE"); }
+}  // namespace PROFF2

@@ -1,0 +1,8 @@
+// Spell casting.
+#pragma once
+
+#include "state/command.h"
+
+namespace TARVIK {
+void SPELL(TSTRTAB& src);
+}  // namespace TARVIK

@@ -1,0 +1,13 @@
+// The cheat-mode code: a setting of the installation, never a constant of the
+// program. It comes from the environment variable MURGWAL_CHEAT_CODE or, when
+// that is unset, from the first line of "cheat.cfg" in the configuration
+// directory. With no code set cheat mode cannot be opened.
+#pragma once
+
+#include <string>
+
+namespace cheat {
+const std::string& code();          // empty when none is set
+bool opens(const std::string& line);  // the line is the code (never an empty line)
+void reset_for_tests();
+}  // namespace cheat

@@ -1,0 +1,8 @@
+// The quit dialogue.
+#pragma once
+
+#include "codec/types.h"
+
+namespace MAIN {
+void WYJDZ(Byte mode);
+}  // namespace MAIN

@@ -1,0 +1,9 @@
+// Rest, sleep, meditation and practice commands.
+#pragma once
+
+namespace MAIN {
+void odpoczywaj();
+void spij();
+void medytuj();
+void cwicz();
+}  // namespace MAIN

@@ -1,0 +1,7 @@
+#include "commands/startmenu.h"
+
+#include "state/pending.h"
+
+namespace MAIN {
+void POCZATEK() { PENDING("MAIN.POCZATEK"); }
+}  // namespace MAIN

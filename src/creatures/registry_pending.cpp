@@ -1,0 +1,7 @@
+#include "creatures/registry.h"
+
+#include "state/pending.h"
+
+namespace MOBS {
+void DEKLARMOBY(LongInt, LongInt, bool) { PENDING("MOBS.DEKLARMOBY"); }
+}  // namespace MOBS

@@ -1,0 +1,7 @@
+#include "creatures/seeing.h"
+
+#include "state/pending.h"
+
+namespace MOBS {
+void CHECKMOB() { PENDING("MOBS.CHECKMOB"); }
+}  // namespace MOBS

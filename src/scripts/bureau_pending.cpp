@@ -1,0 +1,7 @@
+#include "scripts/bureau.h"
+
+#include "state/pending.h"
+
+namespace KAVPN2 {
+void QUESTINIT() { PENDING("KAVPN2.QUESTINIT"); }
+}  // namespace KAVPN2

@@ -1,0 +1,8 @@
+// Asking creatures about topics.
+#pragma once
+
+#include <string>
+
+namespace QUESTS {
+void ZAPYTAJ(const std::string& s);
+}  // namespace QUESTS

@@ -1,0 +1,13 @@
+// Items on the ground and in containers.
+#pragma once
+
+#include "codec/types.h"
+#include "state/location.h"
+
+namespace KAVPN2 {
+// Adds items to (or removes them from) the pile of a square; (0,0,0) is the
+// player's square. False when the items did not fit (or nothing was removed).
+bool EARTH(Word nr, LongInt ile, const TLOKWSP& wsp, bool usun);
+void PRZESZUKAJ();  // the command "przeszukaj"
+void SPROBJ();      // shows the items lying on the player's square
+}  // namespace KAVPN2

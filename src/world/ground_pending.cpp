@@ -1,0 +1,9 @@
+#include "world/ground.h"
+
+#include "state/pending.h"
+
+namespace KAVPN2 {
+bool EARTH(Word, LongInt, const TLOKWSP&, bool) { return PENDING("KAVPN2.EARTH"); }
+void PRZESZUKAJ() { PENDING("KAVPN2.PRZESZUKAJ"); }
+void SPROBJ() { PENDING("KAVPN2.SPROBJ"); }
+}  // namespace KAVPN2

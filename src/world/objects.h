@@ -1,0 +1,7 @@
+// Location objects.
+#pragma once
+
+namespace NEWGAD {
+void INITOBIEKTS();
+void CLEANOBIEKTS();
+}  // namespace NEWGAD
