@@ -3,18 +3,19 @@
 #include <cstdio>
 #include <exception>
 
+#include <string>
+#include <vector>
+
 #include "codec/le.h"
+#include "commands/startup.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
-#include "state/player.h"
-#include "text/screen.h"
 
 namespace {
 
-int run(int, char**) {
-  G1.TRYB = 5;
-  screen::writeln("Wersja 1.3 v76");
-  return 0;
+int run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return MAIN::MURGWAL(args);
 }
 
 }  // namespace

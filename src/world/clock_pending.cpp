@@ -3,5 +3,8 @@
 #include "state/pending.h"
 
 namespace KAVPN2 {
-void CZASJ(LongInt) { PENDING("KAVPN2.CZASJ"); }
+void CZASJ(LongInt n) {
+  if (n > 0) JEDNOSTKI += static_cast<std::uint64_t>(n);
+  PENDING("KAVPN2.CZASJ");
+}
 }  // namespace KAVPN2

@@ -1,0 +1,353 @@
+#include "commands/interpreter.h"
+
+#include "character/levels.h"
+#include "codec/cp1250.h"
+#include "commands/chain.h"
+#include "commands/cheat.h"
+#include "commands/settings.h"
+#include "items/identify.h"
+#include "items/itemlist.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/process.h"
+#include "scripts/actions.h"
+#include "scripts/conditions.h"
+#include "state/aliases.h"
+#include "state/arealist.h"
+#include "state/command.h"
+#include "state/flags.h"
+#include "state/location_state.h"
+#include "state/modes.h"
+#include "state/player.h"
+#include "state/questmobs.h"
+#include "text/codepage.h"
+#include "text/keyed.h"
+#include "text/screen.h"
+#include "text/strings.h"
+#include "text/writers.h"
+#include "world/clock.h"
+#include "world/location.h"
+
+namespace MAIN {
+namespace {
+
+int g_alias_depth = 0;
+
+void bare(const std::string& s) { screen::write_bytes(s); }
+void bare_line(const std::string& s) {
+  screen::write_bytes(s);
+  screen::newline();
+}
+
+void invert(int flag) { BOOLE[flag] = BOOLE[flag] ? 0 : 1; }
+
+void developer_words(std::string& line) {
+  if (line == "mus") MURGINIT::MUSIC_INIT();
+  if (line == "tut") line = "~zrob.q.0005;122334567891011121314151617181920ok2122";
+  if (line == "ver") bare_line(COMMON::SES(TARVIK::NR_WERSJI));
+  if (line == "lokum") invert(21);
+  if (line == "mobum") invert(43);
+  if (line == "shopum") invert(53);
+  if (line == "czarum") invert(54);
+  if (line == "objum") invert(55);
+  if (line == "umum") invert(56);
+  if (line == "questum") invert(57);
+}
+
+void experience_step() {
+  G1.EXPE = static_cast<LongInt>(static_cast<std::int64_t>(G1.EXPE) + 1 +
+                                 TARVIK::EXPDOLEV(G1.LEVEL) - TARVIK::EXPDOLEV(G1.LEVEL - 1));
+  LEVTEST();
+}
+
+void superumi() {
+  for (auto& u : G1.UMI) {
+    if (u.NAZWA.empty()) continue;
+    u.LEV = 0;
+    u.CZY = true;
+    u.PROC = 75;
+  }
+}
+
+void cheat_words(std::string& line) {
+  if (!line.empty() && line[0] == '~') ZROB(line);
+  if (line.rfind("!spr", 0) == 0) {
+    bare_line(SPR(line) ? "TRUE" : "FALSE");
+    line = "nico";
+  }
+  if (line == "hmm?") bare_line(COMMON::SES(G1.MANAMODER));
+  if (line == "44") {
+    while (!platform::keys::keypressed()) {
+      --G1.LICZG;
+      --G1.LICZS;
+      KAVPN2::CZASJ(1);
+      platform::clock::delay(10);
+      bare(COMMON::SES(G1.CZAS / 180));
+    }
+  }
+  if (line == "11") {
+    while (!platform::keys::keypressed()) {
+      --G1.LICZG;
+      --G1.LICZS;
+      KAVPN2::CZASJ(1);
+    }
+  }
+  if (line == "22") {
+    for (int i = 0; i < 43; ++i) {
+      G1.LICZG -= 100;
+      G1.LICZS -= 100;
+      KAVPN2::CZASJ(100);
+    }
+  }
+  if (line == "33") {
+    KAVPN2::CZASJ(180);
+    G1.LICZG -= 180;
+    G1.LICZS -= 180;
+  }
+  if (line == "^&") {
+    for (int i = 0; i < 95; ++i) {
+      experience_step();
+      KAVPN2::CZASJ(1);
+    }
+    for (auto& u : G1.UMI)
+      if (!u.NAZWA.empty()) u.PROC = 75;
+  }
+  if (line == "^") experience_step();
+  if (line == "$") KAVPN2::DOSTAJESZPRZEDMIOT(490, 10, G1.PRZYSOBIE);
+  if (line == "superumi") superumi();
+  if (line == "super") {
+    G1.PRAK = 170;
+    G1.HP = 8000.0;
+    G1.HPS = 8000;
+    G1.MVS = 1000;
+    G1.MV = 1000.0;
+    G1.AC = 70;
+    G1.MODDAM = 70;
+    G1.ZRECZNOSC = 30;
+    G1.MANA = 4000.0;
+    G1.MANAS = 4000;
+    superumi();
+  }
+  // These three read the word table the previous line left.
+  if (ROZKAZ[1] == "dawaj") {
+    LongInt nr = COMMON::LICZB(ROZKAZ[2]);
+    // The catalogue refuses a number it does not hold, with its own message.
+    if (nr >= 1 && nr <= 65535)
+      KAVPN2::DOSTAJESZPRZEDMIOT(nr, 1, G1.PRZYSOBIE);
+    else
+      bare_line("Nie ma przedmiotu o numerze " + COMMON::SES(nr) + ".");
+  }
+  if (ROZKAZ[1] == "idd") {
+    std::string s;
+    KAVPN2::IDENT(COMMON::LICZB(ROZKAZ[2]) - 1000, false, s);
+  }
+  if (ROZKAZ[1] == "przestaw") {
+    LongInt n = COMMON::LICZB(ROZKAZ[2]);
+    if (TBOOLE::in_range(n))
+      invert(n);
+    else
+      bare_line("Nie ma flagi o numerze " + COMMON::SES(n) + ".");
+  }
+}
+
+void always_words(const std::string& line) {
+  if (line == "qqw") platform::quit(0);
+  if (line == "mobywk" || line == "mobyq") {
+    Word last = MOBYWK.LAST > 101 ? 101 : MOBYWK.LAST;
+    for (Word i = 1; i + 1 <= last; ++i) {
+      Word n = MOBYWK.MOBY[i];
+      if (line == "mobywk") bare(COMMON::SES(n) + " ");
+      else if (n >= 240 && n <= 279) bare_line(COMMON::SES(n) + ": " + MOBQ[n].IMIE.str());
+    }
+  }
+}
+
+// Steps 8 and 9: the history ring and the repeat count.
+void history(std::string& line, bool is_cheat_code) {
+  if (line == "!") line = "!1";
+  if (line == "!?") {
+    for (int i = 1; i <= 10; ++i) bare_line(ROZKHIST.ROZKAZY[(ROZKHIST.AKT + i) % 10].str());
+    line[0] = ' ';
+  }
+  if (line == " ") line.clear();
+  if (!line.empty() && line[0] == '!') {
+    int n = line.size() > 1 && line[1] >= '0' && line[1] <= '9' ? line[1] - '0' : 0;
+    line = ROZKHIST.ROZKAZY[(ROZKHIST.AKT - n + 21) % 10].str();
+  } else if (!is_cheat_code) {
+    ROZKHIST.AKT = static_cast<ShortInt>((ROZKHIST.AKT + 1) % 10);
+    ROZKHIST.ROZKAZY[ROZKHIST.AKT] = line;
+  }
+}
+
+LongInt repeat_count(std::string& line) {
+  std::size_t i = 0;
+  LongInt n = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+    if (n <= kMaxRepeat) n = n * 10 + (line[i] - '0');
+    ++i;
+  }
+  if (n > kMaxRepeat) n = kMaxRepeat;
+  LongInt count = n > 1 ? n : 1;
+  if (count > 1) line.erase(0, i);
+  return count;
+}
+
+std::string after_first_word(const std::string& s) {
+  std::size_t at = s.find(' ');
+  return at == std::string::npos ? s : s.substr(at + 1);
+}
+
+void split_and_fold(const std::string& line) {
+  MOBS::PORZNIJ(line, " ", ROZKAZ);
+  const Byte cp = G1.TRYB;
+  std::string e1 = ROZKAZ[1];
+  COMMON::KONWERT_ZDO(e1, cp, 3);
+  ROZKAZ[1] = COMMON::DOWNCASE(e1, cp);
+  ROZKAZ[8] = COMMON::OBETNIJ(COMMON::DOWNCASE(ROZKAZ[2], cp));
+  std::string e10 = ROZKAZ[2];
+  if (!ROZKAZ[3].empty()) e10 += " " + ROZKAZ[3].str();
+  if (!ROZKAZ[4].empty()) e10 += " " + ROZKAZ[4].str();
+  ROZKAZ[10] = e10;
+  // CP852 letters lose their diacritics. UTF-8 input is left as it is: its
+  // continuation bytes would be taken for CP852 letters (the capital "Ć" and
+  // "Ę" would turn into other bytes).
+  for (int k = 1; k <= 12; ++k) {
+    ROZKAZ_OB[k] = cp == 5 ? ROZKAZ[k].str() : COMMON::OBETNIJ_INP(ROZKAZ[k]);
+    ROZKAZ[k] = ROZKAZ_OB[k];
+  }
+  S2T = !ROZKAZ[2].empty();
+}
+
+// Step 12. True when an alias ran (the line then goes to its end step).
+bool run_alias() {
+  for (int a = 1; a <= 40; ++a) {
+    if (ROZKAZ[1].view() != ALIAS[a].CO.view()) continue;
+    if (!ALIAS[a].CO.empty() && g_alias_depth >= kMaxAliasDepth) {
+      TARVIK::PISZLN("Alias wywołuje sam siebie: przerwano."_w);
+      return true;
+    }
+    const std::string body = ALIAS[a].DALEJ.str();
+    std::string acc;
+    bool abandoned = false;
+    for (char c : body) {
+      if (c == ';' && BOOLE[FLAG::DALEJ]) {
+        ++g_alias_depth;
+        try {
+          CHECKS(acc);
+        } catch (...) {
+          --g_alias_depth;
+          throw;
+        }
+        --g_alias_depth;
+        acc.clear();
+      } else if (c != ';') {
+        acc += c;
+      }
+      if (!BOOLE[FLAG::DALEJ]) {
+        ROZKAZ[1].clear();
+        abandoned = true;
+        break;
+      }
+    }
+    if (!abandoned) return true;
+  }
+  return false;
+}
+
+void end_step() {
+  LEVTEST();
+  G1.UDZWIGS = static_cast<LongInt>(G1.SILA) * 2500;
+  KAVPN2::CZASJ(4);
+  BOOLE[45] = 0;
+  BOOLE[40] = 0;
+}
+
+void chain_end(bool known) {
+  const std::string e1 = ROZKAZ[1];
+  if (e1.empty() || e1 == "sidła"_w || !known || S2T) return;
+  std::string hint;
+  KAVPN2::DAWAJTXT(e1 + "?", 1, 3, hint);
+  if (!hint.empty()) TARVIK::PISZLN(hint);
+}
+
+}  // namespace
+
+void CHECKS(const std::string& argument) {
+  std::string line = cut(argument, 255);
+  CJ = true;
+
+  developer_words(line);
+  const bool is_cheat_code = cheat::opens(line);
+  if (is_cheat_code) CHEATY = true;
+  if (CHEATY) cheat_words(line);
+  always_words(line);
+
+  ILEROZKAZOW = 1;
+  bool run = !line.empty();
+  if (run) {
+    if (LOKQ) {
+      LOKRELOADING = true;
+      LOKACJA();
+      LOKRELOADING = false;
+    }
+    OBROBKA(line);
+    history(line, is_cheat_code);
+    ILEROZKAZOW = repeat_count(line);
+  }
+
+  for (;;) {
+    if (run) {
+      // Every repetition starts here with the same line.
+      if (line.empty()) KAVPN2::CZASJ(2);
+      if (!BOOLE[FLAG::DALEJ]) return;
+
+      split_and_fold(line);
+      bool known = false;
+      bool to_end_step = false;
+
+      if (!BOOLE[FLAG::WALKA] && run_alias()) to_end_step = true;
+
+      const std::string e1 = ROZKAZ[1];
+      if (!to_end_step && e1.size() > 1 && e1[0] == '/') {
+        if (KAVPN2::CZYZAW(e1, "/konfiguracja")) {
+          settings_screen();
+          CJ = false;
+        } else {
+          std::string full;
+          bool found = false;
+          KAVPN2::OBCZAJSTRINGA("konfig:", "konfig::", e1.substr(1), full, found);
+          known = found;
+          if (found) ROZKAZ[1] = full;
+          settings_options(line);
+          CJ = false;
+        }
+        to_end_step = true;
+      }
+
+      if (!to_end_step) {
+        std::string full;
+        bool found = false;
+        KAVPN2::OBCZAJSTRINGA("rozkazy:", "rozkazy::", ROZKAZ[1], full, found);
+        known = found;
+        if (ROZKAZ[1] != "dziennik") {
+          for (int k = 2; k <= 10; ++k) ROZKAZ[k] = COMMON::DOWNCASE(ROZKAZ[k], G1.TRYB);
+        }
+        if (found && !ROZKAZ[1].empty()) ROZKAZ[1] = full;
+        if (!found) {
+          TARVIK::PISZLN("Hmm?");
+          chain_end(known);
+        } else if (command_chain(after_first_word(after_first_word(line)))) {
+          chain_end(known);
+        }
+      }
+    }
+
+    end_step();
+    --ILEROZKAZOW;
+    if (!BOOLE[FLAG::DALEJ]) ILEROZKAZOW = 0;
+    if (ILEROZKAZOW <= 0) return;
+    run = true;
+  }
+}
+
+}  // namespace MAIN

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "codec/cp1250.h"
+#include "commands/cheat.h"
+#include "commands/interpreter.h"
+#include "commands/startup.h"
+#include "platform/process.h"
+#include "state/aliases.h"
+#include "state/command.h"
+#include "state/flags.h"
+#include "state/location_state.h"
+#include "state/modes.h"
+#include "state/player.h"
+#include "support/data_dir.h"
+#include "support/text_state.h"
+#include "world/clock.h"
+
+namespace {
+
+// A command list with the abbreviation order deciding: "n" is "north".
+const std::vector<std::string> kTn = {
+    "rozkazy:", "north", "south", "east", "west", "up", "down", "alias", "unalias", "dziennik",
+    "pomoc", "zapisz", "rozkazy::", "konfig:", "kolor", "konfig::",
+};
+
+struct Interpreter : ::testing::Test {
+  testsupport::TextState text;
+  testsupport::DataDir dir;
+  Interpreter() {
+    dir.write_btf("dat/tn.dat", kTn);
+    ROZKHIST = TROZKHIST{};
+    ALIAS = TALIASY{};
+    ROZKAZ = TSTRTAB{};
+    CHEATY = false;
+    LOKQ = false;
+    BOOLE[FLAG::DALEJ] = 1;
+    G1.TRYB = 5;
+  }
+  // Clock units a line costs, and what it printed.
+  std::uint64_t units(const std::string& line) {
+    std::uint64_t before = KAVPN2::JEDNOSTKI;
+    MAIN::CHECKS(line);
+    return KAVPN2::JEDNOSTKI - before;
+  }
+  std::string newest() const { return ROZKHIST.ROZKAZY[ROZKHIST.AKT].str(); }
+};
+
+TEST_F(Interpreter, LinesCostTheirClockUnits) {
+  struct Case {
+    std::string line;
+    std::uint64_t units;
+    std::string printed;
+    std::string history;  // the newest history entry afterwards
+  } cases[] = {
+      {"", 4, "", ""},              // Enter lets four units pass, nothing is stored
+      {"   ", 6, "", ""},           // blanks: stored empty, two units, then four
+      {"n", 4, "", "n"},
+      {"3n", 12, "", "3n"},         // three steps, each with its own end step
+      {"5", 30, "", "5"},           // the line empties: five rounds of 2 + 4
+      {"1n", 4, "Hmm?\n", "1n"},    // a count of 1 leaves the digits: no command
+      {"0n", 4, "Hmm?\n", "0n"},
+      {"xyzzy", 4, "Hmm?\n", "xyzzy"},
+  };
+  for (const Case& c : cases) {
+    ROZKHIST = TROZKHIST{};
+    text.take();
+    EXPECT_EQ(units(c.line), c.units) << "'" << c.line << "'";
+    EXPECT_EQ(text.take(), c.printed) << "'" << c.line << "'";
+    EXPECT_EQ(newest(), c.history) << "'" << c.line << "'";
+  }
+}
+
+TEST_F(Interpreter, HistoryRecallAndListing) {
+  for (const char* l : {"north", "south", "east"}) MAIN::CHECKS(l);
+  text.take();
+  MAIN::CHECKS("!");
+  EXPECT_EQ(ROZKAZ[1], "east");
+  MAIN::CHECKS("!3");
+  EXPECT_EQ(ROZKAZ[1], "north");
+  EXPECT_EQ(newest(), "east");  // a recalled line is not stored again
+  EXPECT_EQ(units("!?"), 4u);
+  std::string out = text.take();
+  EXPECT_EQ(out, std::string(7, '\n') + "north\nsouth\neast\n");
+  EXPECT_EQ(newest(), " ?");
+  EXPECT_EQ(ROZKAZ[1], "");  // an empty first word: no message
+}
+
+TEST_F(Interpreter, RepeatCountIsCapped) {
+  EXPECT_EQ(units("99999999999n"), 4u * MAIN::kMaxRepeat);
+}
+
+TEST_F(Interpreter, AliasesAreDefinedUsedRefusedAndRemoved) {
+  MAIN::CHECKS("alias x north;south");
+  EXPECT_EQ(ALIAS[1].CO, "x");
+  EXPECT_EQ(ALIAS[1].DALEJ, "north;south;");
+  EXPECT_EQ(text.take(), "Polecenie: \"x\" oznacza teraz:north;south;.\n");
+  EXPECT_EQ(units("x"), 12u);  // each command its own four units, the alias line four more
+
+  MAIN::CHECKS("alias n north");
+  EXPECT_EQ(text.take(), "Nazwa aliasa pokrywa się z jednym z poleceń.\n");
+  MAIN::CHECKS("alias 2x north");
+  EXPECT_EQ(text.take(), "Nazwa aliasa nie może zaczynać się od cyfry.\n");
+  MAIN::CHECKS("alias y");
+  EXPECT_EQ(text.take(), "Musisz podać choć jedną komendę.\n");
+
+  MAIN::CHECKS("alias");
+  EXPECT_EQ(text.take(), "A oto twoje aliasy:\nx  north;south;\n");
+
+  BOOLE[FLAG::WALKA] = 1;  // in a fight the name is looked up as a command
+  MAIN::CHECKS("x");
+  EXPECT_EQ(text.take(), "Hmm?\n");
+  BOOLE[FLAG::WALKA] = 0;
+
+  MAIN::CHECKS("unalias x");
+  EXPECT_EQ(text.take(), "Usuwasz alias o nazwie \"x\".\n");
+  EXPECT_TRUE(ALIAS[1].CO.empty());
+  MAIN::CHECKS("unalias");
+  EXPECT_EQ(text.take(), "Którego aliasa chcesz usunąć?\n");
+}
+
+TEST_F(Interpreter, FullAliasTableStoresNothing) {
+  for (int a = 1; a <= 40; ++a) ALIAS[a].CO = "a" + std::to_string(a);
+  TALIASY before = ALIAS;
+  MAIN::CHECKS("alias x zapisz");
+  EXPECT_EQ(text.take(), "");
+  EXPECT_EQ(ALIAS, before);
+}
+
+TEST_F(Interpreter, AliasThatCallsItselfStops) {
+  MAIN::CHECKS("alias x north;x");
+  text.take();
+  MAIN::CHECKS("x");
+  EXPECT_NE(text.take().find("Alias wywołuje sam siebie"), std::string::npos);
+}
+
+TEST_F(Interpreter, JournalTextKeepsItsCase) {
+  MAIN::CHECKS("dziennik Spotkanie z Kupcem");
+  EXPECT_EQ(ROZKAZ[2], "Spotkanie");
+  EXPECT_EQ(ROZKAZ[3], "z");
+  MAIN::CHECKS("dzien Spotkanie");
+  EXPECT_EQ(ROZKAZ[1], "dziennik");
+  EXPECT_EQ(ROZKAZ[2], "spotkanie");
+  EXPECT_EQ(ROZKAZ_OB[2], "Spotkanie");
+}
+
+TEST_F(Interpreter, QqwEndsTheProgram) {
+  EXPECT_EQ(testsupport::exit_code_of([] { MAIN::CHECKS("qqw"); }), 0);
+}
+
+TEST_F(Interpreter, VerPrintsTheSaveVersion) {
+  MAIN::CHECKS("ver");
+  EXPECT_EQ(text.take(), "76\nHmm?\n");
+}
+
+TEST_F(Interpreter, CheatModeOpensOnlyWithTheConfiguredCode) {
+  ::setenv("MURGWAL_CHEAT_CODE", "", 1);
+  cheat::reset_for_tests();
+  MAIN::CHECKS("");
+  EXPECT_FALSE(CHEATY);  // an empty code never opens it
+
+  ::setenv("MURGWAL_CHEAT_CODE", "k$42xy", 1);
+  cheat::reset_for_tests();
+  MAIN::CHECKS("k$41xy");
+  EXPECT_FALSE(CHEATY);
+  ROZKHIST = TROZKHIST{};
+  MAIN::CHECKS("k$42xy");
+  EXPECT_TRUE(CHEATY);
+  for (const auto& s : ROZKHIST.ROZKAZY) EXPECT_NE(s, "k$42xy");  // never kept in the history
+
+  MAIN::CHECKS("przestaw 99999");  // fills the word table for the next line
+  text.take();
+  MAIN::CHECKS("north");
+  EXPECT_NE(text.take().find("Nie ma flagi o numerze 99999."), std::string::npos);
+  MAIN::CHECKS("przestaw 120");
+  MAIN::CHECKS("north");
+  EXPECT_TRUE(BOOLE[120]);
+  ::unsetenv("MURGWAL_CHEAT_CODE");
+  cheat::reset_for_tests();
+  CHEATY = false;
+}
+
+TEST_F(Interpreter, ClearedContinueFlagDropsTheRepetitions) {
+  BOOLE[FLAG::DALEJ] = 0;
+  EXPECT_EQ(units("3n"), 0u);  // a call that finds flag 36 clear returns at once
+  BOOLE[FLAG::DALEJ] = 1;
+}
+
+TEST(Switches, LastCodePageSwitchWins) {
+  struct Case {
+    std::vector<std::string> args;
+    int cp;
+    bool intro;
+    bool help;
+  } cases[] = {
+      {{}, 5, true, false},
+      {{"/cp1"}, 1, false, false},
+      {{"/cp1", "/nointro"}, 5, false, false},
+      {{"/nointro", "/cp3"}, 3, false, false},
+      {{"/?"}, 5, true, true},
+      {{"/cp2", "/?"}, 5, false, false},
+      {{"/zaladuj"}, 5, false, false},
+  };
+  for (const Case& c : cases) {
+    MAIN::Switches sw = MAIN::read_switches(c.args);
+    EXPECT_EQ(sw.code_page, c.cp);
+    EXPECT_EQ(sw.intro, c.intro);
+    EXPECT_EQ(sw.help, c.help);
+  }
+  EXPECT_EQ(MAIN::read_switches({"/zaladuj", "Jan"}).load_name, "Jan");
+  EXPECT_EQ(MAIN::read_switches({"/zaladuj", std::string(40, 'a')}).load_name.size(), 30u);
+}
+
+}  // namespace
