@@ -10,6 +10,7 @@ void INIT_STEP4_EASTEREGG();
 void CRED2();
 void ANIM(Byte n);  // the logo
 void OUTRO();
+void INIT_INTRO();  // the opening narration of a new game
 }  // namespace MURGINIT
 
 namespace MOBS {

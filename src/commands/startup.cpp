@@ -33,6 +33,7 @@
 #include "state/save_state.h"
 #include "state/script_state.h"
 #include "text/btf.h"
+#include "text/codepage.h"
 #include "text/editor.h"
 #include "text/filecheck.h"
 #include "text/keyed.h"
@@ -296,7 +297,10 @@ int MURGWAL(const std::vector<std::string>& args) {
   MOWA_ENABLED = true;
   EXEC_BEZOKIEN = true;
   G1.TRYB = static_cast<Byte>(sw.code_page);
-  G1.IMIE = sw.load_name;
+  // Arguments arrive in UTF-8; names are game text (Windows-1250).
+  std::string load_name = sw.load_name;
+  COMMON::KONWERT_ZDO(load_name, 5, 2);
+  G1.IMIE = load_name;
   EXEC_INTRO = sw.intro;
   LOKQ = false;
   LOKRELOADING = false;

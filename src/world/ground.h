@@ -11,3 +11,7 @@ bool EARTH(Word nr, LongInt ile, const TLOKWSP& wsp, bool usun);
 void PRZESZUKAJ();  // the command "przeszukaj"
 void SPROBJ();      // shows the items lying on the player's square
 }  // namespace KAVPN2
+
+namespace MURGINIT {
+void INITSWIAT();  // loads the containers and ground piles of a new game
+}  // namespace MURGINIT

@@ -7,3 +7,7 @@ bool EARTH(Word, LongInt, const TLOKWSP&, bool) { return PENDING("KAVPN2.EARTH")
 void PRZESZUKAJ() { PENDING("KAVPN2.PRZESZUKAJ"); }
 void SPROBJ() { PENDING("KAVPN2.SPROBJ"); }
 }  // namespace KAVPN2
+
+namespace MURGINIT {
+void INITSWIAT() { PENDING("MURGINIT.INITSWIAT"); }
+}  // namespace MURGINIT
