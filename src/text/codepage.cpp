@@ -103,9 +103,10 @@ void KONWERT_ZDO(std::string& s, Byte from, Byte to) {
   s = r;
 }
 
-// The first letter capitalised. Game text is Windows-1250, so a Windows-1250
-// letter is read as one first; a byte that is already a Windows-1250 capital
-// is left alone (CP852 "ą" shares its byte with the Windows-1250 "Ą").
+// The first letter capitalised: the small letters of ISO-8859-2, Windows-1250,
+// ASCII and CP852 are tried in this order. Game text is Windows-1250, so a
+// byte that is already a Windows-1250 capital is left alone: the Windows-1250
+// "Ą" shares its byte with the CP852 "ą" and would otherwise turn into "¤".
 std::string ZDUZEJ(const std::string& s) {
   if (s.empty()) return s;
   std::string r = s;
@@ -115,7 +116,7 @@ std::string ZDUZEJ(const std::string& s) {
     return r;
   }
   if (column(2, c, 10, 18)) return r;
-  for (Byte row : {Byte(2), Byte(1), Byte(3), Byte(4)}) {
+  for (Byte row : {Byte(1), Byte(2), Byte(3), Byte(4)}) {
     int j = column(row, c, 1, 9);
     if (j) {
       r[0] = static_cast<char>(KODOWANIE[row][j + 9]);

@@ -40,6 +40,11 @@ LongWord Random(LongWord n) {
 
 void Randomize() { RandSeed = platform::clock::seconds_now(); }
 
+void SetRandSeed(LongWord seed) {
+  RandSeed = seed;
+  g_seeded = false;
+}
+
 namespace COMMON {
 
 namespace {

@@ -15,6 +15,10 @@ inline LongWord RandSeed = 0;
 LongWord Random(LongWord n);  // 0..n-1; 0 for n = 0
 LongWord RandomDraw();        // the next raw 32-bit output
 void Randomize();             // RandSeed := the time of day in whole seconds
+// RandSeed := seed, and the next draw restarts the generator from it even when
+// RandSeed held that value already: a routine that fixes the seed leaves the
+// generator in the same state every time.
+void SetRandSeed(LongWord seed);
 
 namespace COMMON {
 

@@ -64,7 +64,7 @@ bool to_longint(const std::string& s, LongInt& out, LongInt& errpos) {
       return false;
     }
     v = v * base + d;
-    if (v > 0x100000000LL) {
+    if (v > 0xFFFFFFFFLL) {
       errpos = static_cast<LongInt>(i + 1);
       return false;
     }
@@ -154,8 +154,9 @@ std::string LEADINGZERO(Word w) {
 
 std::string IFS(bool b, const std::string& s) { return b ? s : std::string(); }
 LongInt IFW(bool b, LongInt n) { return b ? n : 0; }
-Word SETBIT(Word x, int b) { return static_cast<Word>(x | (1u << b)); }
-Word CLEARBIT(Word x, int b) { return static_cast<Word>(x & ~(1u << b)); }
+// A bit outside the 16-bit result leaves x as it is.
+Word SETBIT(Word x, int b) { return b < 0 || b > 15 ? x : static_cast<Word>(x | (1u << b)); }
+Word CLEARBIT(Word x, int b) { return b < 0 || b > 15 ? x : static_cast<Word>(x & ~(1u << b)); }
 
 std::string SPACJEDOX(const std::string& s, LongInt x) {
   LongInt n = x - static_cast<LongInt>(s.size());
@@ -266,7 +267,7 @@ Word LICZZNAK(const std::string& ch, const std::string& s) {
   return n;
 }
 
-bool TEST(LongInt p) {
+bool(TEST)(LongInt p) {
   if (p < 0) p = 0;
   Randomize();
   LongInt r = COMMON::RAND2R(100) + 1;

@@ -52,7 +52,8 @@ bool CZYZAW(const std::string& a, const std::string& b);
 bool CZYLICZBA(const std::string& s);
 void SKASUJCIAG(const std::string& item, const std::string& list, std::string& out);
 Word LICZZNAK(const std::string& ch, const std::string& s);
-bool TEST(LongInt p);
+// Parenthesised so that a test framework's TEST macro leaves it alone.
+bool(TEST)(LongInt p);
 inline Word HH = 0, MM = 0, SS = 0;
 LongInt GETSEC();
 void INICJACJA();

@@ -64,10 +64,18 @@ void PISZ(const std::string& s) {
 
 void PISZLN(const std::string& text) {
   std::string s = text;
-  // Counted as passed: gender tokens count with all their characters. A line
-  // of exactly 80 is not wrapped; a longer one is split once after the last
-  // blank at position 80 or before, and a line with no blank there is not split.
-  if (s.size() > 80) {
+  // Counted as passed: gender tokens count with all their characters; in
+  // UTF-8 output the lead bytes of Polish letters take no column. A line of
+  // exactly 80 is not wrapped; a longer one is split once after the last
+  // blank at byte position 80 or before, and a line with no blank there is
+  // not split.
+  std::size_t count = 0;
+  for (char ch : s) {
+    Byte c = static_cast<Byte>(ch);
+    if (G1.TRYB == 5 && (c == 195 || c == 196 || c == 197)) continue;
+    ++count;
+  }
+  if (count > 80) {
     std::size_t blank = s.rfind(' ', 79);
     if (blank != std::string::npos) {
       PISZ(s.substr(0, blank + 1));
@@ -160,8 +168,10 @@ void MOWA(const std::string& text) {
     TARVIK::PISZ2(std::string(1, c));
     if (i + 1 == s.size()) TARVIK::PISZLN("");
     if (MOWA_ENABLED) {
-      Word wait = G1.CMOWY;
-      if (c == '.') wait = static_cast<Word>(wait + G1.CMOWY * KROPKA);
+      // The sum is a 16-bit word; computed unsigned so it wraps, never overflows.
+      unsigned wait = G1.CMOWY;
+      if (c == '.') wait += static_cast<unsigned>(G1.CMOWY) * KROPKA;
+      wait = static_cast<Word>(wait);
       platform::clock::delay(wait);
     }
   }

@@ -1,0 +1,62 @@
+#include "support/text_state.h"
+
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/terminal.h"
+#include "state/flags.h"
+#include "state/modes.h"
+#include "state/player.h"
+#include "text/random.h"
+
+namespace testsupport {
+
+struct TextState::Saved {
+  TGRACZ g1;
+  TBOOLE boole;
+  bool lokreloading, mowa, log;
+  Word kropka;
+  LongWord randseed;
+  LongInt lastrand;
+  bool virtual_time;
+};
+
+TextState::TextState(bool ansi) : saved_(new Saved{G1, BOOLE, LOKRELOADING, MOWA_ENABLED, LOG_ENABLED, KROPKA,
+                                                   RandSeed, COMMON::LASTRAND,
+                                                   platform::clock::is_virtual()}),
+                                  ansi_(ansi) {
+  G1 = TGRACZ{};
+  G1.TRYB = 2;
+  G1.PLEC = 1;
+  BOOLE.fill(0);
+  BOOLE[FLAG::TEKST] = 1;
+  LOKRELOADING = false;
+  MOWA_ENABLED = true;
+  LOG_ENABLED = false;
+  KROPKA = 4;
+  platform::keys::unscript();
+  platform::term::capture(&out_, ansi_);
+}
+
+TextState::~TextState() {
+  platform::term::capture(nullptr);
+  platform::keys::unscript();
+  platform::clock::set_virtual(saved_->virtual_time);
+  G1 = saved_->g1;
+  BOOLE = saved_->boole;
+  LOKRELOADING = saved_->lokreloading;
+  MOWA_ENABLED = saved_->mowa;
+  LOG_ENABLED = saved_->log;
+  KROPKA = saved_->kropka;
+  RandSeed = saved_->randseed;
+  COMMON::LASTRAND = saved_->lastrand;
+}
+
+std::string TextState::take() {
+  platform::term::capture(nullptr);
+  std::string r;
+  r.swap(out_);
+  platform::term::capture(&out_, ansi_);
+  return r;
+}
+
+}  // namespace testsupport
