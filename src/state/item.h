@@ -1,0 +1,40 @@
+// Item template: one record of the item catalogue dat/obj.dat. Record k
+// (counting from 0) holds item number k+1; the name and the description are
+// stored scrambled in the file and held plain in memory.
+#pragma once
+
+#include "codec/le.h"
+#include "state/modifiers.h"
+
+struct TOBJ {
+  static constexpr Byte MAX_IL = 28;   // wear slots 1..28, 0 = not worn
+  static constexpr Byte MAX_TYP = 39;  // item types 1..39, 0 in an unused record
+
+  PStr<40> NAZWA;
+  PStr<80> OPIS;
+  Word NUMER = 0;   // the item number (record index + 1)
+  LongInt CENA = 0; // price in gold
+  Byte LEVEL = 0;   // character level needed to use it
+  Word WAGA = 0;    // weight in grams
+  Byte IL = 0;      // wear slot
+  Byte TYP = 0;     // item type
+  TMODYF MODYF;
+  friend constexpr bool operator==(const TOBJ&, const TOBJ&) = default;
+};
+
+template <class IO>
+constexpr void transfer(IO& io, TOBJ& v) {
+  io.str(v.NAZWA);
+  io.str(v.OPIS);
+  io.u16(v.NUMER);
+  io.i32(v.CENA);
+  io.u8(v.LEVEL);
+  io.pad(1);
+  io.u16(v.WAGA);
+  io.u8(v.IL);
+  io.check(v.IL <= TOBJ::MAX_IL, "item wear slot above 28");
+  io.u8(v.TYP);
+  io.check(v.TYP <= TOBJ::MAX_TYP, "item type above 39");
+  transfer(io, v.MODYF);
+}
+static_assert(codec::size_of<TOBJ>() == 194);
