@@ -6,3 +6,7 @@
 namespace PROFF2 {
 void DANE(TGRACZ& gt);
 }  // namespace PROFF2
+
+namespace TARVIK {
+void SHOWPASKI(bool force);  // the status bars (none in the single-window mode)
+}  // namespace TARVIK

@@ -3,4 +3,6 @@
 
 namespace KAVPN2 {
 void QUESTINIT();
+bool QUESTCOMPLETE();  // the current job's goal is met
+void QUESTSTOP();      // the time left := 0
 }  // namespace KAVPN2

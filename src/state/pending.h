@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace pending {
 
@@ -18,9 +19,13 @@ struct Any {
   }
 };
 
+// Tests may watch which pending procedures a step reaches, and in what order.
+inline std::function<void(const char*)> observer;
+
 inline Any reached(const char* name) {
   static const bool trace = std::getenv("MURGWAL_TRACE_PENDING") != nullptr;
   if (trace) std::fprintf(stderr, "pending: %s\n", name);
+  if (observer) observer(name);
   return Any{};
 }
 

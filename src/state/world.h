@@ -56,3 +56,7 @@ struct TSWIAT {
   L_TLOKOBJ_LIST LOKOBJE;
 };
 inline TSWIAT SWIAT;
+
+// The working copy of the pile on the player's square, which the item
+// commands show and take from.
+inline TLOKOBJLIST LOKOBJ;

@@ -1,0 +1,19 @@
+// Regeneration, hunger and thirst, death and revival.
+#pragma once
+
+#include <string>
+
+namespace MAIN {
+// The hunger, thirst and drunkenness report with the starvation test.
+void SPRGLOD();
+// Death and revival; R adds the experience loss. With no life left the
+// program ends.
+void SMIERC(bool R);
+// Death by an attack or by falling below zero hit points; the killer's name
+// may be empty.
+void ZABITY(const std::string& name);
+}  // namespace MAIN
+
+namespace TARVIK {
+void INCHPMANA();  // the player's regeneration of one time unit
+}  // namespace TARVIK

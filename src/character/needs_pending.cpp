@@ -1,0 +1,12 @@
+#include "character/needs.h"
+#include "state/pending.h"
+
+namespace MAIN {
+void SPRGLOD() { PENDING("MAIN.SPRGLOD"); }
+void SMIERC(bool) { PENDING("MAIN.SMIERC"); }
+void ZABITY(const std::string&) { PENDING("MAIN.ZABITY"); }
+}  // namespace MAIN
+
+namespace TARVIK {
+void INCHPMANA() { PENDING("TARVIK.INCHPMANA"); }
+}  // namespace TARVIK

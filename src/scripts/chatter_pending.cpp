@@ -1,0 +1,7 @@
+#include "scripts/chatter.h"
+
+#include "state/pending.h"
+
+namespace QUESTS {
+void NEWGQ() { PENDING("QUESTS.NEWGQ"); }
+}  // namespace QUESTS

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "codec/cp1250.h"
+#include "state/command.h"
+#include "state/flags.h"
+#include "state/pending.h"
+#include "state/player.h"
+#include "state/quests.h"
+#include "support/creature_files.h"
+#include "support/data_dir.h"
+#include "support/text_state.h"
+#include "text/qlist.h"
+#include "world/clock.h"
+
+namespace {
+
+struct Clock : ::testing::Test {
+  testsupport::TextState text;
+  testsupport::DataDir dir;
+  Clock() {
+    testsupport::write_unplaced_creatures(dir);
+    QLISTTAB::INIT_L(QUESTT);
+    CJ = true;
+    G1.TRYB = 2;
+    G1.DZIEN = 1;
+    G1.DZIENSMIERCI = 100000;
+    G1.KONDYCJA = 12;
+    G1.SILA = 12;
+    G1.HP = G1.HPS = 20;
+    G1.MANA = G1.MANAS = 10;
+    G1.MV = G1.MVS = 50;
+    BOOLE[7] = 1;  // open sky
+  }
+  ~Clock() override {
+    pending::observer = nullptr;
+    QLISTTAB::INIT_L(QUESTT);
+    CJ = true;
+  }
+};
+
+TEST_F(Clock, NewDayComesAfterTheLastUnitOfTheDay) {
+  G1.CZAS = 4318;
+  KAVPN2::CZASJ(2);
+  EXPECT_EQ(G1.CZAS, 4320);
+  EXPECT_EQ(G1.DZIEN, 1);
+  KAVPN2::CZASJ(1);
+  EXPECT_EQ(G1.CZAS, 0);
+  EXPECT_EQ(G1.DZIEN, 2);
+  EXPECT_EQ(G1.WIEK, 1);
+  EXPECT_EQ(text.take(), "Nastała północ.\n"_w);
+  KAVPN2::CZASJ(1);
+  EXPECT_EQ(G1.CZAS, 1);
+}
+
+TEST_F(Clock, HourMessagesOnlyAwakeUnderOpenSky) {
+  struct Case {
+    Word at;
+    const std::string& message;
+  } cases[] = {
+      {1080, "Powoli się rozjaśnia.\n"_w}, {1440, "Zaczyna świtać.\n"_w},
+      {2160, "Nastało południe.\n"_w},     {2880, "Słońce jest coraz niżej.\n"_w},
+      {3240, "Zaczyna zmierzchać.\n"_w},   {3600, "Nastaje noc.\n"_w},
+  };
+  for (const Case& c : cases) {
+    G1.CZAS = static_cast<Word>(c.at - 1);
+    text.take();
+    KAVPN2::CZASJ(1);
+    EXPECT_EQ(text.take(), c.message) << c.at;
+    G1.CZAS = static_cast<Word>(c.at - 1);
+    BOOLE[FLAG::SPI] = 1;
+    KAVPN2::CZASJ(1);
+    BOOLE[FLAG::SPI] = 0;
+    BOOLE[7] = 0;
+    G1.CZAS = static_cast<Word>(c.at - 1);
+    KAVPN2::CZASJ(1);
+    BOOLE[7] = 1;
+    EXPECT_EQ(text.take(), "") << c.at;
+  }
+  G1.CZAS = 1000;
+  KAVPN2::CZASJ(4);
+  EXPECT_EQ(text.take(), "");
+}
+
+TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
+  G1.CZAS = 100;
+  G1.LICZG = G1.LICZS = 10;
+  G1.LICZP = 10;
+  TQUEST q;
+  q.CIAG = "0001;a";
+  q.CZYC = true;
+  q.KIERLICZ = true;
+  QLISTTAB::INSERT_L(q, QLISTTAB::ENDL(QUESTT), QUESTT);
+  std::vector<std::string> seen;
+  pending::observer = [&](const char* n) { seen.push_back(n); };
+  CJ = false;
+  KAVPN2::CZASJ(4);
+  EXPECT_EQ(G1.CZAS, 100);
+  EXPECT_EQ(G1.LICZG, 10);
+  EXPECT_EQ(G1.LICZP, 10);
+  EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, 0);
+  // Only the quests are evaluated per unit; the chatter runs once per call.
+  auto count = [&](const std::string& n) { return std::count(seen.begin(), seen.end(), n); };
+  EXPECT_LE(count("QUESTS.NEWGQ"), 1);
+  EXPECT_LE(count("MAIN.SPRQUEST"), 4);
+  EXPECT_EQ(count("MOBS.RUCHMOB"), 0);
+  EXPECT_EQ(count("MOBS.CHECKAGRESYW"), 0);
+  CJ = true;
+  KAVPN2::CZASJ(4);
+  EXPECT_EQ(G1.CZAS, 104);
+  EXPECT_EQ(G1.LICZG, 14);
+  EXPECT_EQ(G1.LICZS, 14);
+  EXPECT_EQ(G1.LICZP, 6);
+  EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, 4);
+}
+
+// The steps of one unit, in their order. Steps that are not built yet show
+// up as pending calls, which must come in this order.
+TEST_F(Clock, StepsOfOneUnitComeInOrder) {
+  const std::vector<std::string> order = {
+      "QUESTS.NEWGQ", "MAIN.SPRQUEST", "MOBS.RUCHMOB", "MOBS.SCANMOB", "MOBS.CHECKAGRESYW",
+      "TARVIK.INCHPMANA", "MAIN.SPRGLOD", "KAVPN2.KASUJOBJ", "MOBS.DEKLARMOBY", "MOBS.RESPAWN",
+      "KAVPN2.RANDOMSELL", "KAVPN2.CHECKSTOCK2", "NEWGAD.RUN_SKRYPT", "TARVIK.SHOWPASKI",
+  };
+  auto in_order = [&](const std::vector<std::string>& seen) {
+    std::size_t at = 0;
+    for (const std::string& s : seen) {
+      auto it = std::find(order.begin() + static_cast<long>(at), order.end(), s);
+      if (it == order.end()) return false;
+      at = static_cast<std::size_t>(it - order.begin());
+    }
+    return true;
+  };
+  for (Word t : {Word(0), Word(1079), Word(1239), Word(1259), Word(4320)}) {
+    std::vector<std::string> seen;
+    pending::observer = [&](const char* n) { seen.push_back(n); };
+    G1.CZAS = t;
+    G1.DZIEN = 2;
+    KAVPN2::CZASJ(1);
+    pending::observer = nullptr;
+    EXPECT_TRUE(in_order(seen)) << "unit at " << t;
+  }
+}
+
+TEST_F(Clock, OldAgeOnItsDaysAndNeverBelowOne) {
+  G1.DZIENSMIERCI = 100;
+  G1.KONDYCJA = 20;
+  G1.SILA = 20;
+  std::vector<int> ageing_days;
+  for (int day = 90; day <= 100; ++day) {
+    G1.DZIEN = day;
+    G1.CZAS = 4320;
+    Byte k = G1.KONDYCJA;
+    KAVPN2::CZASJ(1);
+    if (G1.KONDYCJA != k) ageing_days.push_back(G1.DZIEN);
+  }
+  EXPECT_EQ(ageing_days, (std::vector<int>{95, 96, 97, 98, 99}));
+  G1.KONDYCJA = 1;
+  G1.SILA = 2;
+  G1.DZIEN = 94;
+  G1.CZAS = 4320;
+  KAVPN2::CZASJ(1);
+  EXPECT_EQ(G1.KONDYCJA, 1);
+  EXPECT_EQ(G1.SILA, 1);
+}
+
+TEST_F(Clock, JailEndsAtMidnight) {
+  dir.write_btf("dat/tn.dat", {"coff", "Strażnik otwiera celę."_w, ""});
+  G1.ODSIADKA = 1;
+  BOOLE[795] = 1;
+  G1.REPUT = 110;
+  G1.CZAS = 4320;
+  KAVPN2::CZASJ(1);
+  EXPECT_EQ(G1.ODSIADKA, 0);
+  EXPECT_EQ(BOOLE[795], 0);
+  EXPECT_EQ(G1.REPUT, 125);
+  EXPECT_NE(text.take().find("Strażnik otwiera celę."_w), std::string::npos);
+}
+
+TEST_F(Clock, NeedsAndCaps) {
+  G1.CZAS = 10;
+  G1.LICZT = 100;
+  G1.HP = 30;
+  G1.MV = -5;
+  BOOLE[18] = 1;
+  KAVPN2::CZASJ(1);
+  EXPECT_EQ(G1.LICZT, 36);  // at most 3 x KONDYCJA
+  EXPECT_EQ(G1.HP, 20);
+  EXPECT_EQ(G1.MV, 0);
+  EXPECT_EQ(BOOLE[18], 0);
+  BOOLE[119] = 1;  // bleeding
+  KAVPN2::CZASJ(1);
+  EXPECT_EQ(G1.HP, 19);
+}
+
+}  // namespace
