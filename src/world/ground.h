@@ -10,6 +10,7 @@ namespace KAVPN2 {
 bool EARTH(Word nr, LongInt ile, const TLOKWSP& wsp, bool usun);
 void PRZESZUKAJ();  // the command "przeszukaj"
 void SPROBJ();      // shows the items lying on the player's square
+void KASUJOBJ();    // the daily ageing of the ground piles
 }  // namespace KAVPN2
 
 namespace MURGINIT {
