@@ -1,0 +1,77 @@
+#include "world/sleep.h"
+
+#include "codec/cp1250.h"
+#include "commands/prompt.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+#include "platform/terminal.h"
+#include "state/flags.h"
+#include "state/player.h"
+#include "text/keyed.h"
+#include "text/random.h"
+#include "text/strings.h"
+#include "text/writers.h"
+#include "world/clock.h"
+
+namespace MAIN {
+
+void LULU() {
+  BOOLE[FLAG::SPI] = 1;
+  BOOLE[31] = 0;
+  Randomize();
+  const LongInt length = (6 + COMMON::RAND(4)) * 180;
+  platform::term::clrscr();
+  TARVIK::PISZLN("Kładziesz się spać."_w);
+  LongInt elapsed = 0;
+  bool complete = false;
+  while (BOOLE[FLAG::SPI]) {
+    ++elapsed;
+    if (elapsed >= length) {
+      BOOLE[FLAG::SPI] = 0;
+      complete = true;
+    }
+    switch (elapsed % 180) {
+      case 1: TARVIK::PISZ("Z"); break;
+      case 20: case 40: case 60: case 80: TARVIK::PISZ("z"); break;
+      case 100: case 120: case 140: TARVIK::PISZ("."); break;
+      case 160: TARVIK::PISZLN("."); break;
+      default: break;
+    }
+    if (G1.LICZG > 8000) {
+      TARVIK::PISZLN("Budzi Cię burczenie w żołądku."_w);
+      complete = false;
+      break;
+    }
+    if (G1.LICZS > 8000) {
+      TARVIK::PISZLN("Budzisz się z zaschniętym gardłem."_w);
+      complete = false;
+      break;
+    }
+    KAVPN2::CZASJ(1);
+  }
+  if (complete) TARVIK::PISZLN("Budzisz się, spałeś "_w + COMMON::SES(elapsed / 180) + " godzin");
+  BOOLE[FLAG::SPI] = 0;
+  KAVPN2::CZASJ(1);
+  BOOLE[31] = 1;
+}
+
+void REST() {
+  BOOLE[27] = 1;
+  BOOLE[31] = 0;
+  do {
+    platform::clock::delay(500);
+    platform::term::set_color(15);
+    KAVPN2::OPISTN("txrest" + COMMON::SES(COMMON::RAND(9)), 3);
+    KAVPN2::CZASJ(89);
+    platform::term::set_color(8);
+    KAVPN2::CZASJ(1);
+    TARVIK::PISZLN2(MAKEPROMPT(G1));
+    platform::term::set_color(7);
+    platform::clock::delay(500);
+  } while (!platform::keys::keypressed() && BOOLE[27]);
+  BOOLE[31] = 1;
+  BOOLE[27] = 0;
+  KAVPN2::CZASJ(1);
+}
+
+}  // namespace MAIN
