@@ -1,6 +1,8 @@
 // Items on the ground and in containers.
 #pragma once
 
+#include <string>
+
 #include "codec/types.h"
 #include "state/location.h"
 
@@ -11,6 +13,9 @@ bool EARTH(Word nr, LongInt ile, const TLOKWSP& wsp, bool usun);
 void PRZESZUKAJ();  // the command "przeszukaj"
 void SPROBJ();      // shows the items lying on the player's square
 void KASUJOBJ();    // the daily ageing of the ground piles
+// Used by the save upgrades: a container from its text form, items on the ground.
+void UPDATE_LOKOBJ(const std::string& text);
+void UPDATE_EARTH(Word x, Word y, Word z, Word nr, LongInt ile);
 }  // namespace KAVPN2
 
 namespace MURGINIT {
