@@ -25,10 +25,12 @@ std::string printable(const std::string& s) {
   return r;
 }
 
-[[noreturn]] void read_error(BTFFILE& f, int code, const std::string& line, const TLINIA* buf) {
+[[noreturn]] void read_error(BTFFILE& f, int code, const std::string& line, const TLINIA* buf,
+                             const std::string& why = "") {
   platform::term::set_color(7);
   screen::writeln("(BRBTF) Błąd w odczycie z pliku "_w + COMMON::SES(code & 0xFF) + " (" +
                   printable(f.name) + ")");
+  if (!why.empty()) screen::writeln(why);
   std::size_t size = f.data ? f.data->size() : 0;
   screen::writeln("Pozycja: " + COMMON::SES(static_cast<LongInt>(f.next_record)) + "  Rozmiar: " +
                   COMMON::SES(static_cast<LongInt>(size)));
@@ -58,7 +60,8 @@ PLIKBTF* slot_of(Byte slot) { return PLIKIBTF.in_range(slot) ? &PLIKIBTF[slot] :
 void load_record(BTFFILE& f, PLIKBTF& p, const std::string& line) {
   const std::vector<Byte>& d = *f.data;
   std::size_t at = f.next_record * kBtfRecord;
-  if (at + kBtfRecord > d.size()) read_error(f, 100, line, &p.BUF);
+  if (at + kBtfRecord > d.size())
+    read_error(f, 100, line, &p.BUF, "Odczyt za końcem pliku."_w);
   p.BUF.len = 250;
   for (std::size_t i = 0; i < 250; ++i) p.BUF.data[i] = static_cast<char>(d[at + 1 + i]);
   COMMON::ZAKODBIN(false, p.BUF);
@@ -102,6 +105,7 @@ void RESETBTF(BTFFILE& f, Byte& slot, int) {
   f.open = false;
   f.data.reset();
   f.next_record = 0;
+  f.damage.clear();
   slot = ADDPLIK();
   if (slot == 0) {
     screen::writeln("Nie udalo sie otworzyc pliku...  Za dużo otwartych plików (najwyżej 7): "_w +
@@ -116,6 +120,11 @@ void RESETBTF(BTFFILE& f, Byte& slot, int) {
                     std::strerror(e));
     return;
   }
+  // A file of whole records only: a cut or padded file is damaged as a whole,
+  // whatever part of it a caller would read.
+  if (bytes->size() % kBtfRecord != 0)
+    f.damage = "Plik uszkodzony: rozmiar "_w + COMMON::SES(static_cast<LongInt>(bytes->size())) +
+               " nie jest wielokrotnością 251 bajtów."_w;
   f.data = std::make_shared<const std::vector<Byte>>(std::move(*bytes));
   f.open = true;
 }
@@ -123,6 +132,7 @@ void RESETBTF(BTFFILE& f, Byte& slot, int) {
 void READBTF(BTFFILE& f, std::string& line, Byte& slot) {
   PLIKBTF* p = slot_of(slot);
   if (!f.open || !p || p->WOLNY) read_error(f, 103, line, nullptr);
+  if (!f.damage.empty()) read_error(f, 100, line, nullptr, f.damage);
   auto at = [p](int i) { return static_cast<Byte>(p->BUF.data[i - 1]); };
   if (p->POS1 < 1 || p->POS1 > 250) read_error(f, 100, line, &p->BUF);
   if (at(p->POS1) == kBtfEnd) load_record(f, *p, line);
@@ -138,7 +148,7 @@ void READBTF(BTFFILE& f, std::string& line, Byte& slot) {
     collected += static_cast<char>(at(pos));
     ++pos;
   }
-  if (pos > 250) read_error(f, 100, line, &p->BUF);  // a record without its end mark
+  if (pos > 250) read_error(f, 100, line, &p->BUF, "Rekord bez znacznika końca."_w);
   p->POS1 = static_cast<Byte>(pos);
   line = collected;
 }
@@ -146,6 +156,7 @@ void READBTF(BTFFILE& f, std::string& line, Byte& slot) {
 bool EOFBTF(BTFFILE& f, Byte& slot) {
   PLIKBTF* p = slot_of(slot);
   if (!f.open || !p || p->WOLNY) io_error(f);
+  if (!f.damage.empty()) read_error(f, 100, "", nullptr, f.damage);
   bool at_end = f.next_record * kBtfRecord >= f.data->size();
   return at_end && p->POS1 >= 1 && p->POS1 <= 250 && static_cast<Byte>(p->BUF.data[p->POS1 - 1]) == kBtfEnd;
 }
@@ -156,6 +167,7 @@ void CLOSEBTF(BTFFILE& f, Byte& slot) {
   slot = 0;
   f.open = false;
   f.data.reset();
+  f.damage.clear();
   if (!was_open) io_error(f);
 }
 
@@ -241,17 +253,21 @@ bool ZAKODUJPLIKV2(const std::string& source, const std::string& target, bool qu
   std::string src = source.substr(0, 80), dst = target.substr(0, 80);
   platform::term::set_color(7);
   if (!quiet) screen::write("Kodowanie: " + dst + "...");
+  auto failed = [quiet]() {
+    if (!quiet) screen::newline();
+    return false;
+  };
   auto bytes = platform::files::read_all(src);
   if (!bytes) {
     if (error) *error = src + ": " + std::strerror(errno);
-    return false;
+    return failed();
   }
   std::vector<Byte> out;
-  if (!ENCODE_LINES(TEXT_LINES(*bytes), out, src, error)) return false;
+  if (!ENCODE_LINES(TEXT_LINES(*bytes), out, src, error)) return failed();
   std::string why;
   if (!platform::files::write_atomic(dst, out, &why)) {
     if (error) *error = why;
-    return false;
+    return failed();
   }
   if (!quiet) screen::writeln("gotowe.");
   return true;

@@ -29,6 +29,7 @@ struct BTFFILE {
   std::shared_ptr<const std::vector<Byte>> data;  // the whole file while open
   std::size_t next_record = 0;                    // records read so far
   bool open = false;
+  std::string damage;  // why the opened file cannot be read; empty when it is sound
   BTFFILE() = default;
   explicit BTFFILE(std::string n) : name(std::move(n)) {}
 };

@@ -15,7 +15,8 @@ template <class T>
 class LList {
  public:
   using Cell = LCell<T>;
-  LList() = default;
+  // A list always has its header cell, so a list never started is empty.
+  LList() { reset(); }
   LList(const LList&) = delete;
   LList& operator=(const LList&) = delete;
   ~LList() { release(); }

@@ -5,7 +5,7 @@
 namespace COMMON {
 
 void ZAKODNEW(bool encode, const std::string& s, std::string& out) {
-  RandSeed = kZakodSeed;
+  SetRandSeed(kZakodSeed);
   std::string r = s.size() > 255 ? s.substr(0, 255) : s;
   const int len = static_cast<int>(r.size());
   for (int i = 1; i <= len; ++i) {
@@ -15,8 +15,9 @@ void ZAKODNEW(bool encode, const std::string& s, std::string& out) {
         static_cast<char>(static_cast<Byte>(static_cast<Byte>(r[static_cast<std::size_t>(i - 1)]) + shift));
   }
   out = r;
-  // Leaves the generator in the same state after every call.
-  RandSeed = Random(kZakodBound);
+  // Leaves the generator in the same state after every call, also when two
+  // calls follow each other without a draw between them.
+  SetRandSeed(Random(kZakodBound));
 }
 
 void ZAKOD(bool encode, const std::string& s, std::string& out) { ZAKODNEW(encode, s, out); }
@@ -32,14 +33,14 @@ std::string ZAKOD(bool encode, const std::string& s) {
 namespace KAVPN2 {
 
 void LZAKOD(bool encode, const std::string& s, std::string& out) {
-  RandSeed = 0x5A4B4F44u;
+  SetRandSeed(0x5A4B4F44u);
   std::string r = s;
   for (char& c : r) {
     Byte d = static_cast<Byte>(Random(17));
     c = static_cast<char>(static_cast<Byte>(encode ? static_cast<Byte>(c) + d : static_cast<Byte>(c) - d));
   }
   out = r;
-  RandSeed = Random(COMMON::kZakodBound);
+  SetRandSeed(Random(COMMON::kZakodBound));
 }
 
 }  // namespace KAVPN2

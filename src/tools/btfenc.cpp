@@ -2,6 +2,7 @@
 // Encodes a plain text file into a binary text file of the game. With -u the
 // source is UTF-8 and is converted to Windows-1250 first. Exit status 0 on
 // success; otherwise the source file and line of the fault on standard error.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/terminal.h"
 #include "text/btf.h"
+#include "text/random.h"
 #include "text/utf8.h"
 
 namespace {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   const std::string& source = args[0];
   const std::string& target = args[1];
   // The fill bytes come from the generator; a fixed seed makes builds repeatable.
+  SetRandSeed(0x62746665u);
   auto bytes = platform::files::read_all(source);
   if (!bytes) {
     std::fprintf(stderr, "%s: cannot read: %s\n", source.c_str(), std::strerror(errno));

@@ -1,0 +1,118 @@
+#include "text/filecheck.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "codec/cp1250.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
+#include "text/btf.h"
+#include "text/random.h"
+#include "text/screen.h"
+#include "text/strings.h"
+
+namespace {
+
+[[noreturn]] void cannot_open(const std::string& path, int error) {
+  platform::term::set_color(7);
+  screen::writeln("Błąd wejścia/wyjścia "_w + COMMON::SES(error) + ": nie można otworzyć pliku "_w +
+                  path + " (" + std::strerror(error) + ")");
+  platform::quit(1);
+}
+
+void copy_failed(const std::string& what, const std::string& path, int error) {
+  screen::writeln("Błąd "_w + what + " pliku " + path + " (" + std::strerror(error) + ")");
+}
+
+}  // namespace
+
+namespace TARVIK {
+
+bool CHECKFILES() {
+  const int count = CHECKARE::KTORYRANDOM ? CHECKARE::ILE : 0;
+  if (count <= 0) return true;
+  bool same = true;
+  BTFFILE f("dat/tn.dat");
+  Byte slot = 0;
+  COMMON::RESETBTF(f, slot, 2);
+  // The list belongs to the released files: a list missing from the file, or
+  // shorter than the table, is a read past its end and ends the program.
+  std::string line;
+  do {
+    COMMON::READBTF(f, line, slot);
+  } while (line != "pliki:");
+  for (int i = 1; i <= count; ++i) {
+    COMMON::WIATRAK();
+    COMMON::READBTF(f, line, slot);
+    const std::string name = platform::files::game_path(line);
+    // A missing file is reported like a changed one; start-up goes on.
+    const bool present = platform::files::exists(name);
+    const Word actual = present ? static_cast<Word>(COMMON::LICZPLIK(name)) : 0;
+    SetRandSeed(kCheckFilesSeed);
+    const Word expected = static_cast<Word>(CHECKARE::KTORYRANDOM[i - 1]);
+    if (!present || expected != actual) {
+      screen::writeln("");
+      screen::writeln("Błąd, plik "_w + name + " jest zmieniony. " + COMMON::SES(expected) + ":" +
+                      COMMON::SES(actual));
+      same = false;
+      break;
+    }
+  }
+  COMMON::CLOSEBTF(f, slot);
+  return same;
+}
+
+}  // namespace TARVIK
+
+namespace COMMON {
+
+LongInt LICZPLIK(const std::string& name) {
+  const std::string path = platform::files::game_path(name);
+  if (!platform::files::exists(path)) cannot_open(path, errno ? errno : ENOENT);
+  auto size = platform::files::size(path);
+  if (!size) cannot_open(path, errno ? errno : ENOENT);
+  return static_cast<LongInt>(static_cast<LongWord>(*size));
+}
+
+bool FILEEXIST(const std::string& name) { return platform::files::exists(platform::files::game_path(name)); }
+
+bool COPYFILES(const std::string& source, const std::string& target) {
+  const std::string from = platform::files::game_path(source), to = platform::files::game_path(target);
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) cannot_open(from, errno);
+  std::FILE* out = std::fopen(to.c_str(), "wb");
+  if (!out) {
+    int e = errno;
+    std::fclose(in);
+    cannot_open(to, e);
+  }
+  // Unbuffered, so that a block that cannot be written whole is seen at once.
+  std::setvbuf(out, nullptr, _IONBF, 0);
+  bool ok = true;
+  char block[2048];
+  for (;;) {
+    std::size_t n = std::fread(block, 1, sizeof block, in);
+    if (n == 0) {
+      if (std::ferror(in)) {
+        copy_failed("odczytu", from, errno);
+        ok = false;
+      }
+      break;
+    }
+    if (std::fwrite(block, 1, n, out) != n) {
+      copy_failed("zapisu", to, errno);
+      ok = false;
+      break;
+    }
+  }
+  if (std::fclose(out) != 0 && ok) {
+    copy_failed("zapisu", to, errno);
+    ok = false;
+  }
+  std::fclose(in);
+  return ok;
+}
+
+}  // namespace COMMON

@@ -1,0 +1,285 @@
+#include "text/keyed.h"
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "codec/le.h"
+#include "items/catalogue.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/terminal.h"
+#include "scripts/actions.h"
+#include "scripts/conditions.h"
+#include "state/location_state.h"
+#include "state/player.h"
+#include "state/questmobs.h"
+#include "text/btf.h"
+#include "text/codepage.h"
+#include "text/random.h"
+#include "text/screen.h"
+#include "text/strings.h"
+#include "text/writers.h"
+
+namespace {
+
+const char* const kEndOfList = "koniec pliku!";
+
+// One text file open for one lookup.
+struct Text {
+  BTFFILE f;
+  Byte slot = 0;
+  explicit Text(const std::string& name) : f(name) { COMMON::RESETBTF(f, slot, 1); }
+  // The next line; false (line untouched) when none is left.
+  bool next(std::string& line) {
+    if (COMMON::EOFBTF(f, slot)) return false;
+    COMMON::READBTF(f, line, slot);
+    return true;
+  }
+  bool at_end() { return COMMON::EOFBTF(f, slot); }
+  void close() { COMMON::CLOSEBTF(f, slot); }
+};
+
+bool begins(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
+
+// Unsigned decimal digits only (an empty line is not a number); the value
+// saturates instead of wrapping.
+bool unsigned_decimal(const std::string& s, std::uint64_t* value = nullptr) {
+  if (s.empty()) return false;
+  std::uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v > 100000000000ull ? v : v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value) *value = v;
+  return true;
+}
+
+// The code page is plain ASCII for the duration of a section lookup.
+struct PlainAscii {
+  Byte saved = G1.TRYB;
+  PlainAscii() { G1.TRYB = 3; }
+  ~PlainAscii() { G1.TRYB = saved; }
+};
+
+// The page ends: wait for a key, then go on from the row of the last line.
+void page_break(int page) {
+  TARVIK::PISZLN("Dalej...");
+  platform::keys::discard_key();
+  platform::term::gotoxy(1, page);
+}
+
+// The name or description of item k straight from its catalogue record.
+std::string catalogue_text(std::uint64_t k, LongInt n) {
+  std::ifstream f(items::CATALOGUE, std::ios::binary);
+  if (!f) throw codec::DamagedData(std::string(items::CATALOGUE) + ": cannot be opened");
+  f.seekg(0, std::ios::end);
+  const std::streamoff size = f.tellg();
+  const std::uint64_t records = size > 0 ? static_cast<std::uint64_t>(size) / items::RECORD_SIZE : 0;
+  if (k < 1 || k > records) {
+    const LongInt shown = static_cast<LongInt>(k > 2147483647u ? 2147483647u : k);
+    screen::writeln("Blad - zadanie nieistniejacego przedmiotu: " + COMMON::SES(shown));
+    return "";
+  }
+  std::vector<Byte> image(items::RECORD_SIZE);
+  f.seekg(static_cast<std::streamoff>(k - 1) * static_cast<std::streamoff>(items::RECORD_SIZE));
+  f.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  if (!f) throw codec::DamagedData(std::string(items::CATALOGUE) + ": record cannot be read");
+  TOBJ o = items::decode_record(image);
+  if (n == 1) return o.NAZWA.str();
+  if (n == 3) return o.OPIS.str();
+  return "";
+}
+
+bool opistn(const std::string& key, int file, bool old_variant) {
+  const char* name = KAVPN2::TEXT_FILE(file);
+  if (!*name) return false;
+  // The page length is the last row of the window counted from 0; a page
+  // thus shows page - 1 lines, counting the conditions and actions taken.
+  const int page = key == "koniec" ? 26 : platform::term::rows() - 1;
+  Text t(name);
+  std::string line;
+  const std::string wanted = COMMON::OBETNIJ(key);
+  for (;;) {
+    // The file's last line is never a key line: a key there has no block.
+    if (!t.next(line) || (!old_variant && t.at_end())) {
+      t.close();
+      return false;
+    }
+    if (old_variant && line == kEndOfList) {
+      t.close();
+      return false;
+    }
+    if (COMMON::OBETNIJ(line) == wanted) break;
+  }
+  int count = 1;
+  bool show = true, taken = false;
+  for (;;) {
+    bool have = t.next(line);
+    while (have && !old_variant && begins(line, "pomoc:")) have = t.next(line);
+    if (!have || line.empty()) break;  // the block also ends with the file
+    const bool condition = line[0] == '!', action = line[0] == '~';
+    if (condition) {
+      show = MAIN::SPR(line);
+      if (old_variant) {
+        if (!show) break;
+        continue;
+      }
+    }
+    if (show) {
+      if (action) MAIN::ZROB(line);
+      ++count;
+      if (count == page) {
+        page_break(page);
+        count = 1;
+      }
+      if (!action && !condition) {
+        if (old_variant) TARVIK::PISZLN(line);
+        else TARVIK::PISZLN2(line);
+      }
+      taken = true;
+    }
+    if (line == "@") break;
+  }
+  t.close();
+  return taken;
+}
+
+}  // namespace
+
+namespace KAVPN2 {
+
+const char* TEXT_FILE(int file) {
+  static const char* const kFiles[] = {"", "dat/tn.dat", "dat/book.dat", "dat/reszta.dat",
+                                       "dat/texts2.dat", "dat/d.dat"};
+  return file >= 1 && file <= 5 ? kFiles[file] : "";
+}
+
+bool OPISTN(const std::string& key, int file) { return opistn(key, file, false); }
+
+bool OPISTN_BIN(const std::string& key, int file) { return opistn(key, file, true); }
+
+void HELP() { OPISTN("pomoc", 3); }
+
+void DAWAJTXT(const std::string& key_in, LongInt n, Byte kind, std::string& s) {
+  s.clear();
+  std::uint64_t k = 0;
+  if (!unsigned_decimal(key_in, &k)) k = 0;
+  if (kind == 1) {
+    s = catalogue_text(k, n);
+    return;
+  }
+  std::string key = key_in;
+  const char* name = nullptr;
+  switch (kind) {
+    case 2:
+      name = "dat/moby.dat";
+      if (k >= MOBQ_FIRST && k <= MOBQ_LAST) {
+        const RTYYT& q = MOBQ[static_cast<long long>(k)];
+        if (q.ZMATRYCY == 0) {
+          name = "dat/mobyq.dat";
+          key = "*" + q.IMIE.str();
+        } else {
+          key = COMMON::SES(q.ZMATRYCY);
+        }
+      }
+      break;
+    case 3: name = "dat/tn.dat"; break;
+    case 4: name = "dat/reszta.dat"; break;
+    case 5: name = "dat/book.dat"; break;
+    default: return;
+  }
+  Text t(name);
+  std::string line;
+  for (;;) {
+    if (!t.next(line) || line == kEndOfList || t.at_end()) {
+      t.close();
+      return;
+    }
+    if (line == key) break;
+  }
+  // Numeric lines after the key line are skipped; the first other line is
+  // text line 1, and lines 2 on follow whatever they hold.
+  bool have = t.next(line);
+  while (have && unsigned_decimal(line)) have = t.next(line);
+  for (LongInt i = 2; have && i <= n; ++i) have = t.next(line);
+  if (have) s = line;
+  t.close();
+}
+
+void OBCZAJSTRINGA(const std::string& start, const std::string& stop, std::string s, std::string& full,
+                   bool& found) {
+  PlainAscii ascii;
+  found = false;
+  full.clear();
+  Text t("dat/tn.dat");
+  COMMON::KONWERT(s, 3);
+  std::string line;
+  bool in_section = false;
+  while (!in_section && t.next(line)) in_section = line == start;
+  while (in_section && t.next(line)) {
+    // The location key never stands in a section: a section without its
+    // end line stops there.
+    if (line == stop || line == SWQP) break;
+    if (s.empty()) {
+      found = true;
+      break;
+    }
+    if (line.size() >= s.size() && COMMON::KONWERT_F(line, 3).compare(0, s.size(), s) == 0) {
+      found = true;
+      full = cut(line, 30);
+      break;
+    }
+  }
+  t.close();
+}
+
+void OBCZAJESA(std::string s, std::string& full, bool& found) {
+  found = false;
+  Text t("dat/tn.dat");
+  std::string line;
+  bool in_section = false;
+  while (!in_section && t.next(line)) in_section = line == "rozkazy:";
+  while (in_section && !s.empty() && t.next(line)) {
+    if (line == "rozkazy::" || line == SWQP) break;
+    if (line.size() >= s.size() && line.compare(0, s.size(), s) == 0) {
+      found = true;
+      break;
+    }
+  }
+  t.close();
+  // Callers pass their word as full: a word that names no command stays as
+  // it was typed instead of turning into the line that ended the search.
+  full = found ? line : s;
+}
+
+void PLIKV(const std::string& name, LongInt& n) {
+  n = 0;
+  auto bytes = platform::files::read_all(platform::files::game_path(name));
+  if (!bytes) return;
+  for (const std::string& line : COMMON::TEXT_LINES(*bytes)) {
+    n = static_cast<LongInt>(static_cast<LongWord>(n) + static_cast<LongWord>(line.size()));
+    if (line == kEndOfList) break;
+  }
+}
+
+}  // namespace KAVPN2
+
+namespace TARVIK {
+
+std::string LOSTXT(const std::string& key, LongInt n) {
+  platform::clock::delay(50);
+  const LongWord r = (n > 0 ? Random(static_cast<LongWord>(n)) : 0) + 1;
+  const std::string wanted = cut(key + COMMON::SES(static_cast<LongInt>(r)), 20);
+  Text t("dat/book.dat");
+  std::string line, result;
+  bool have;
+  while ((have = t.next(line)) && line != wanted) {
+  }
+  if (have && t.next(line)) result = line;
+  t.close();
+  return result;
+}
+
+}  // namespace TARVIK

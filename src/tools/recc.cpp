@@ -1,0 +1,131 @@
+// recc [-q] [-k KIND] SOURCE TARGET
+// recc -l
+// Compiles the readable text form of a record file (see tools/recc.h) into
+// the record file itself, through the engine's record codecs. The record
+// kind is named by -k, or else by the target's file name without directories,
+// extension and trailing digits (dat/prof3.dat is of the kind "prof"). -l
+// lists the kinds. Exit status 0 on success, 1 on a fault in the source (each
+// reported as "source:line: message" on standard error; the target is then
+// left as it was), 2 on wrong usage.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "state/doors.h"
+#include "tools/recc.h"
+#include "tools/recc_creatures.h"
+
+namespace {
+
+// The registry: one entry per record file. A kind is one call of
+// recc::make_kind with the function that fills the record from a block, e.g.
+//
+//     void fill_door(recc::Block& b, TDRZWI& d) {
+//       b.str("zamkniete", d.TXTCLOSED, recc::Text::kScrambled);
+//       d.KLUCZ = b.integer_or<Word>("klucz", 0);
+//     }
+//     ...
+//     recc::make_kind<TDRZWI>("drzwi", "doors", recc::Placement::kNumbered, 0, 500, fill_door),
+//
+
+// dat/drzwi.dat: one block per door text record, "nr" its record number
+// (the fourth number of the door objects that use it).
+//     nr: 1
+//     zamkniete: Drzwi są zamknięte.        the step runs into the closed door
+//     otwarcie: Przekręcasz klucz w zamku.  opened with the key
+//     zamkniecie: Zamykasz drzwi na klucz.  closed with the key
+//     wywazenie: Drzwi wylatują z zawiasów. forced open
+//     wytrych: Zamek ustępuje z trzaskiem.  picked open
+// Only "zamkniete" is required; "id" (not read by the game) is the record
+// number unless given.
+void fill_door(recc::Block& b, TDRZWI& d) {
+  d.ID = b.integer_or<LongInt>("id", static_cast<LongInt>(b.number));
+  b.str("zamkniete", d.TXTCLOSED, recc::Text::kScrambled);
+  b.str_or("otwarcie", d.TXTO, recc::Text::kScrambled);
+  b.str_or("zamkniecie", d.TXTC, recc::Text::kScrambled);
+  b.str_or("wywazenie", d.TXTWYW, recc::Text::kScrambled);
+  b.str_or("wytrych", d.TXTWYTR, recc::Text::kScrambled);
+}
+
+const std::vector<recc::Kind>& kinds() {
+  static const std::vector<recc::Kind> all = {
+      recc::make_kind<TDRZWI>("drzwi", "door texts (dat/drzwi.dat)", recc::Placement::kNumbered, 0, 0,
+                              fill_door),
+      recc::creatures::static_kind(),
+      recc::creatures::state_kind(),
+      recc::creatures::area_list_kind(),
+  };
+  return all;
+}
+
+const recc::Kind* find_kind(const std::string& name) {
+  for (const recc::Kind& k : kinds())
+    if (k.name == name) return &k;
+  return nullptr;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: recc [-q] [-k KIND] SOURCE TARGET\n       recc -l\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool quiet = false;
+  std::string kind_name;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-q") == 0) {
+      quiet = true;
+    } else if (std::strcmp(argv[i], "-l") == 0) {
+      for (const recc::Kind& k : kinds())
+        std::printf("%-10s %5zu bytes  %s\n", k.name.c_str(), k.record_size, k.about.c_str());
+      return 0;
+    } else if (std::strcmp(argv[i], "-k") == 0) {
+      if (++i == argc) return usage();
+      kind_name = argv[i];
+    } else {
+      args.emplace_back(argv[i]);
+    }
+  }
+  if (args.size() != 2) return usage();
+  const std::string& source = args[0];
+  const std::string& target = args[1];
+  if (kind_name.empty()) kind_name = recc::kind_of_target(target);
+
+  auto bytes = platform::files::read_all(source);
+  if (!bytes) {
+    std::fprintf(stderr, "%s: cannot read: %s\n", source.c_str(), std::strerror(errno));
+    return 1;
+  }
+  std::vector<std::string> errors;
+  std::vector<recc::Block> blocks =
+      recc::parse(source, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                  errors);
+  std::vector<Byte> image;
+  const recc::Kind* kind = find_kind(kind_name);
+  if (kind) {
+    if (errors.empty()) image = recc::compile(*kind, blocks, errors, source);
+  } else {
+    std::string known;
+    for (const recc::Kind& k : kinds()) known += (known.empty() ? "" : ", ") + k.name;
+    errors.push_back(source + ":1: no record kind '" + kind_name + "' for " + target +
+                     " (known: " + (known.empty() ? "none" : known) + ")");
+  }
+  for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+  if (!errors.empty()) return 1;
+
+  std::string why;
+  if (!platform::files::write_atomic(target, image, &why)) {
+    std::fprintf(stderr, "%s: %s\n", target.c_str(), why.c_str());
+    return 1;
+  }
+  if (!quiet)
+    std::printf("%s: %zu records of %zu bytes\n", target.c_str(), image.size() / kind->record_size,
+                kind->record_size);
+  return 0;
+}
