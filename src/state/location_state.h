@@ -3,6 +3,7 @@
 #pragma once
 
 #include "codec/pstr.h"
+#include "state/flags.h"
 #include "state/location.h"
 
 inline PStr<80> LOKFLAGS;  // the square's flags line
@@ -14,3 +15,9 @@ inline PStr<100> SWQP;       // the key being searched for in the area file
 inline bool DAWAJLOKACJE = false;  // show coordinates in descriptions
 inline TLOKWSP OGNISKO;            // the player's campfire square
 inline const TLOKWSP TLOKWSP_PUSTY{0, 0, 0};
+
+// Side results of the visibility rule: daytime, and the square is lit.
+inline bool CZYDZIEN = false;
+inline bool SWIATLO = false;
+// The square's light level (1 darkest, 2, 3), kept in flag 6.
+inline Byte* const POZIOM_SWIATLA = &BOOLE[FLAG::SWIATLO];

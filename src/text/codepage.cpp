@@ -199,8 +199,23 @@ std::string OBETNIJ_INP(const std::string& s) {
   return r;
 }
 
+// Typed words arrive in the terminal's code page: UTF-8 Polish letters are
+// stripped as well as Windows-1250 and CP852 ones, so a name typed with its
+// diacritics in UTF-8 matches the game's text. (No Polish text in the other
+// code pages holds the lead bytes C3..C5 followed by such a second byte.)
 std::string OBETNIJ(const std::string& s) {
-  std::string r = s;
+  std::string r;
+  r.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    Byte c = static_cast<Byte>(s[i]);
+    int j = utf8_lead(c) && i + 1 < s.size() ? utf8_column(c, static_cast<Byte>(s[i + 1])) : 0;
+    if (j) {
+      r += static_cast<char>(KODOWANIE[3][j]);
+      ++i;
+    } else {
+      r += s[i];
+    }
+  }
   for (char& ch : r) {
     Byte c = static_cast<Byte>(ch);
     if (ascii_letter(c)) continue;

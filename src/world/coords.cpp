@@ -8,25 +8,23 @@ std::string KONWTLOKWSPTOSTR(const TLOKWSP& l) {
   return "(" + std::to_string(l.X) + "," + std::to_string(l.Y) + "," + std::to_string(l.Z) + ")";
 }
 
-// The first character is dropped whatever it is; a part that is not a number
-// reads as 0; each value is kept in 16 bits.
+// The first character is dropped whatever it is. Each part is the number
+// before its separator: a missing separator gives 0 and drops nothing, so
+// "(5)" reads as (0,0,5). A part that is not a number reads as 0; each value
+// is kept in 16 bits (-1 becomes 65535).
 TLOKWSP KONWSTRTOTLOKWSP(const std::string& s) {
-  TLOKWSP l;
   std::string t = s.empty() ? s : s.substr(1);
-  std::size_t c1 = t.find(',');
-  if (c1 == std::string::npos) {
-    std::size_t close = t.find(')');
-    (void)close;
-    return l;
-  }
-  l.X = static_cast<Word>(LICZB(t.substr(0, c1)));
-  t.erase(0, c1 + 1);
-  std::size_t c2 = t.find(',');
-  if (c2 == std::string::npos) return l;
-  l.Y = static_cast<Word>(LICZB(t.substr(0, c2)));
-  t.erase(0, c2 + 1);
-  std::size_t close = t.find(')');
-  l.Z = static_cast<Word>(LICZB(close == std::string::npos ? t : t.substr(0, close)));
+  auto part = [&t](char sep, bool drop) -> Word {
+    std::size_t at = t.find(sep);
+    if (at == std::string::npos) return 0;
+    const Word v = static_cast<Word>(LICZB(t.substr(0, at)));
+    if (drop) t.erase(0, at + 1);
+    return v;
+  };
+  TLOKWSP l;
+  l.X = part(',', true);
+  l.Y = part(',', true);
+  l.Z = part(')', false);
   return l;
 }
 
