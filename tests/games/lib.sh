@@ -1,0 +1,60 @@
+# Shared helpers of the scripted games. A script sources this file with the
+# arguments CTest passes: <murgwal> <game-dir> <tools-dir>.
+#
+#   start_world            a fresh working directory holding the compiled world
+#   play [ARGS...]         runs the game there on standard input, output in $out
+#   expect TEXT            $out holds the line fragment TEXT
+#   expect_not TEXT        $out does not hold it
+#   expect_order A B ...   the fragments stand in $out in this order
+#   finish                 exit status 1 if any check failed
+set -uo pipefail
+
+murgwal=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+game_dir=$(cd "$2" && pwd)
+failed=0
+out=""
+status=0
+
+start_world() {
+  work=$(mktemp -d)
+  config=$(mktemp -d)
+  trap 'rm -rf "$work" "$config"' EXIT
+  for dir in dat area gad skr quest txt; do
+    [ -d "$game_dir/$dir" ] && cp -r "$game_dir/$dir" "$work/"
+  done
+  return 0
+}
+
+play() {
+  out=$(cd "$work" && MURGWAL_VIRTUAL_TIME=1 XDG_CONFIG_HOME="$config" timeout 60 "$murgwal" "$@" 2>&1)
+  status=$?
+}
+
+check_fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+expect() { grep -qF -- "$1" <<<"$out" || check_fail "missing: $1"; }
+expect_not() { ! grep -qF -- "$1" <<<"$out" || check_fail "unexpected: $1"; }
+expect_status() { [ "$status" -eq "$1" ] || check_fail "exit status $status, expected $1"; }
+
+expect_order() {
+  local rest=$out part
+  for part in "$@"; do
+    if [[ "$rest" != *"$part"* ]]; then
+      check_fail "not in order: $part"
+      return
+    fi
+    rest=${rest#*"$part"}
+  done
+}
+
+finish() {
+  if [ "$failed" -ne 0 ]; then
+    echo "----- last output -----" >&2
+    echo "$out" >&2
+    exit 1
+  fi
+  exit 0
+}
