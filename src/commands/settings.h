@@ -6,13 +6,28 @@
 #include "codec/types.h"
 
 namespace MURGINIT {
+
+// The music list's player program and system (1 "w98", 2 "xp", 3 "w2k",
+// 4 "test", 0 none), as the list names them; nothing plays music.
+inline std::string WINAMP;
+inline Byte SYSTEM_OS = 0;
+// The track line the last MUSIC_PLAY chose; empty when it chose none.
+inline std::string MUSIC_TRACK;
+
 void MUSIC_INIT();
 void MUSIC_PLAY(const std::string& section);
+// Kind 1 inverts flag n, 2 sets the code page to n, 3 the combat interval,
+// 4 the speech interval; then the setting is shown. A value the setting
+// cannot hold is refused with a message and changes nothing.
 void KONFIG_CHANGE(Byte kind, LongInt n);
+// One setting line: kind 1 with a flag of the settings, or kinds 2, 3, 4.
 void KONFIG_SHOW(Byte kind, LongInt n);
+
 }  // namespace MURGINIT
 
 namespace MAIN {
 void settings_screen();  // "/konfiguracja"
-void settings_options(const std::string& line);  // the option tests, in their order
+// The option tests, in their order, with element 1 of the word table holding
+// the full option word; line is the interpreter's working line.
+void settings_options(const std::string& line);
 }  // namespace MAIN
