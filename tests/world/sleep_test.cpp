@@ -9,6 +9,7 @@
 #include "support/data_dir.h"
 #include "support/text_state.h"
 #include "world/clock.h"
+#include "commands/rest.h"
 #include "world/sleep.h"
 
 namespace {
@@ -71,6 +72,32 @@ TEST_F(Sleep, RestRoundIsHalfAnHourAndEndsOnAKey) {
   EXPECT_EQ(platform::keys::readkey(), 'x');  // the key stays unread
   EXPECT_EQ(BOOLE[27], 0);
   EXPECT_NE(text.take().find("Odpoczywasz."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sleep, SleepingNeedsTiredness) {
+  G1.MVS = 100;
+  G1.MV = 70;
+  MAIN::spij();
+  EXPECT_EQ(text.take(), "Nie jesteś jeszcze zmęczony\n"_w);
+  G1.MV = 69.5;
+  std::uint64_t before = KAVPN2::JEDNOSTKI;
+  MAIN::spij();
+  EXPECT_GT(KAVPN2::JEDNOSTKI - before, 1000u);
+  G1.MVS = 15;  // the limit is 10: 0.7 x 15 cut to a whole number
+  G1.MV = 10;
+  text.take();
+  MAIN::spij();
+  EXPECT_EQ(text.take(), "Nie jesteś jeszcze zmęczony\n"_w);
+  G1.MV = 5;
+  G1.HP = -1;
+  MAIN::spij();
+  EXPECT_EQ(text.take(), "Jesteś za bardzo zmaltretowany by spać.\n"_w);
+  MAIN::odpoczywaj();
+  EXPECT_EQ(text.take(), "Jesteś za bardzo zmaltretowany by spać.\n"_w);
 }
 
 }  // namespace
