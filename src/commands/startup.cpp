@@ -133,7 +133,7 @@ void start_up() {
   MURGINIT::WIATRAK_OK();
 
   LICZMOBRUCH = 0;
-  MOBS::CLEARMOBLOK();
+  MOBS::CLEARMOBLOK(MOBLOK);
   BOOLE[5] = 1;
   BOOLE[FLAG::SWIATLO] = 1;
   G1.MINEXP = TARVIK::EXPDOLEV(0);
@@ -237,7 +237,7 @@ void developer_words_before_checks() {
   }
   if (line == "redeklarmob") {
     MOBS::DEKLARMOBY(0, 0, true);
-    MOBS::CLEARMOBLOK();
+    MOBS::CLEARMOBLOK(MOBLOK);
     MOBS::CHECKMOB();
   }
   if (line == "resetbt") {

@@ -1,8 +1,13 @@
 // What the player sees of creatures, and what creatures see of him.
 #pragma once
 
+#include "codec/types.h"
+#include "state/location.h"
+
 namespace MOBS {
 void CHECKMOB();  // lists the creatures on the player's square
+// The creatures the player sees on square loc, dist squares away.
+void SCTXT(Word dist, const TLOKWSP& loc);
 }  // namespace MOBS
 
 namespace PROFF2 {

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "codec/le.h"
+#include "state/itemlist.h"
 #include "state/location.h"
 
+inline constexpr Word MOBY_MAX = 1500;  // creatures are numbered 1..1500
+
 // The static record of one creature (dat/mobyinit.dat, quest slots, the
-// creature lists).
+// creature lists). Record n-1 of the file holds creature n and carries n in
+// NUMER; an all-zero record is a number no creature uses.
 struct TSMOB {
   Word NUMER = 0;        // creature number
   ShortInt REPUT = 0;    // reputation
@@ -46,3 +50,21 @@ constexpr void transfer(IO& io, TMOBIK& v) {
 static_assert(codec::size_of<TMOBIK>() == 18);
 
 inline Arr<TMOBIK, 1, 1500> MOBY;
+
+// The texts of one creature as the text record of dat/moby.dat holds them;
+// the widths are the limits of the texts.
+struct TMOBTEKSTY {
+  Word NUMER = 0;
+  PStr<40> NAZWAM, NAZWAD, NAZWAC, NAZWAB, NAZWAN;  // the five cases of the name
+  TOBJLIST NASOBIE;    // items it wears
+  TOBJLIST PRZYSOBIE;  // items it carries
+  Arr<PStr<83>, 1, 6> OPIS;
+  PStr<80> OPISLOK;  // the sentence shown when it is seen on the square
+};
+
+// Everything about one creature in one record.
+struct TMOB {
+  TMOBTEKSTY OPIS;
+  TSMOB TS;
+  TMOBIK TM;
+};

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "state/doors.h"
 #include "tools/recc.h"
 #include "tools/recc_creatures.h"
+#include "tools/recc_items.h"
+#include "tools/recc_doors.h"
 
 namespace {
 
@@ -31,32 +32,15 @@ namespace {
 //     recc::make_kind<TDRZWI>("drzwi", "doors", recc::Placement::kNumbered, 0, 500, fill_door),
 //
 
-// dat/drzwi.dat: one block per door text record, "nr" its record number
-// (the fourth number of the door objects that use it).
-//     nr: 1
-//     zamkniete: Drzwi są zamknięte.        the step runs into the closed door
-//     otwarcie: Przekręcasz klucz w zamku.  opened with the key
-//     zamkniecie: Zamykasz drzwi na klucz.  closed with the key
-//     wywazenie: Drzwi wylatują z zawiasów. forced open
-//     wytrych: Zamek ustępuje z trzaskiem.  picked open
-// Only "zamkniete" is required; "id" (not read by the game) is the record
-// number unless given.
-void fill_door(recc::Block& b, TDRZWI& d) {
-  d.ID = b.integer_or<LongInt>("id", static_cast<LongInt>(b.number));
-  b.str("zamkniete", d.TXTCLOSED, recc::Text::kScrambled);
-  b.str_or("otwarcie", d.TXTO, recc::Text::kScrambled);
-  b.str_or("zamkniecie", d.TXTC, recc::Text::kScrambled);
-  b.str_or("wywazenie", d.TXTWYW, recc::Text::kScrambled);
-  b.str_or("wytrych", d.TXTWYTR, recc::Text::kScrambled);
-}
-
 const std::vector<recc::Kind>& kinds() {
   static const std::vector<recc::Kind> all = {
-      recc::make_kind<TDRZWI>("drzwi", "door texts (dat/drzwi.dat)", recc::Placement::kNumbered, 0, 0,
-                              fill_door),
+      recc::doors::kind(),
       recc::creatures::static_kind(),
       recc::creatures::state_kind(),
       recc::creatures::area_list_kind(),
+      recc::catalogues::catalogue_kind(),
+      recc::catalogues::skill_kind(),
+      recc::catalogues::effect_kind(),
   };
   return all;
 }

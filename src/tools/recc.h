@@ -326,6 +326,10 @@ struct Kind {
   std::size_t max_records = 0;  // and at most this many (0: no bound of its own)
   std::string number_key = "nr";
   std::function<std::vector<Byte>(Block&)> encode;  // fills a record from a block and encodes it
+  // A numbered kind's record for a number no block gives: the record's bytes,
+  // or none to leave the number out of the file (the records that are given
+  // then stand in number order, one after the other). Unset: zero-filled.
+  std::function<std::vector<Byte>(long long number)> gap;
 };
 
 // A numbered file without a bound of its own stops here, so that a mistyped
@@ -417,9 +421,19 @@ inline std::vector<Byte> compile(const Kind& kind, std::vector<Block>& blocks,
   }
   std::vector<Byte> image;
   image.reserve(records.size() * kind.record_size);
-  for (const auto& r : records) {
-    if (r.empty()) image.insert(image.end(), kind.record_size, 0);  // a record not given
-    else image.insert(image.end(), r.begin(), r.end());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::vector<Byte>& r = records[i];
+    if (!r.empty()) {
+      image.insert(image.end(), r.begin(), r.end());
+    } else if (kind.gap) {  // a record not given, as the kind fills it
+      std::vector<Byte> g = kind.gap(static_cast<long long>(i) + 1);
+      if (!g.empty() && g.size() != kind.record_size)
+        throw std::logic_error(kind.name + ": the record for a gap is not " +
+                               std::to_string(kind.record_size) + " bytes");
+      image.insert(image.end(), g.begin(), g.end());
+    } else {
+      image.insert(image.end(), kind.record_size, 0);  // a record not given
+    }
   }
   return image;
 }
