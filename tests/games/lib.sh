@@ -15,7 +15,10 @@ failed=0
 out=""
 status=0
 
+work=""
+config=""
 start_world() {
+  [ -n "$work" ] && rm -rf "$work" "$config"
   work=$(mktemp -d)
   config=$(mktemp -d)
   trap 'rm -rf "$work" "$config"' EXIT

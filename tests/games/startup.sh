@@ -28,6 +28,14 @@ expect "[Z] Zaladuj poprzednia gre"
 play "/cp3" "/nointro" <<<"W"
 expect "[Z] Załaduj poprzednią grę"
 
+# A changed data file is reported; the game starts all the same.
+changed=dat/book.dat
+head -c 251 /dev/zero >>"$work/$changed"
+play <<<"W"
+expect "Błąd, plik $changed jest zmieniony."
+expect "[N] Nowa gra"
+start_world
+
 # The end of input at the menu ends the game cleanly.
 play </dev/null
 expect_status 0
