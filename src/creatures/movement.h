@@ -1,7 +1,12 @@
 // Creature movement: wandering, hunting, following.
 #pragma once
 
+#include "codec/types.h"
+
 namespace MOBS {
 void RUCHMOB();  // the next creature of the area list wanders
 void SCANMOB();  // hostile hunters within four squares step closer
+// Creature n steps one square in direction dir (e, w, n, s, u, d), or
+// through a random open exit for "0".
+void SUNMOBA2(Word n, char dir);
 }  // namespace MOBS

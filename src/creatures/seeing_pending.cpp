@@ -4,4 +4,5 @@
 
 namespace MOBS {
 void CHECKMOB() { PENDING("MOBS.CHECKMOB"); }
+void SCTXT(Word, const TLOKWSP&) { PENDING("MOBS.SCTXT"); }
 }  // namespace MOBS
