@@ -9,9 +9,10 @@
 
 namespace {
 
-// Splits s into t: `fields` single fields, then (when `rest_field`) the whole
-// rest of the line in the next element; t[9] collects the text from field 3 on.
-void split(std::string s, const std::string& sep, TSTRTAB& t, int fields, bool rest_field) {
+// Splits s into t: `fields` single fields, then the whole rest of the line in
+// the next element; t[9] collects the text from field 3 on (and so replaces a
+// rest that would stand in it).
+void split(std::string s, const std::string& sep, TSTRTAB& t, int fields) {
   for (int i = 1; i <= 10; ++i) t[i].clear();
   if (sep.empty() || s.find(sep) == std::string::npos) {
     t[1] = s;
@@ -30,7 +31,7 @@ void split(std::string s, const std::string& sep, TSTRTAB& t, int fields, bool r
   }
   if (!s.empty()) {
     ++i;
-    if (rest_field || i <= fields + 1) t[i] = s;
+    t[i] = s;
     nine += s;
   }
   t[9] = nine;
@@ -83,7 +84,7 @@ bool to_longint(const std::string& s, LongInt& out, LongInt& errpos) {
 
 namespace MOBS {
 
-void PORZNIJ(std::string s, const std::string& sep, TSTRTAB& t) { split(std::move(s), sep, t, 8, false); }
+void PORZNIJ(std::string s, const std::string& sep, TSTRTAB& t) { split(std::move(s), sep, t, 8); }
 
 void PORZNIJ_SHORT(std::string s, const std::string& sep, TSTRTAB_SHORT& t) {
   TSTRTAB full;
@@ -103,30 +104,8 @@ void CLEANTSTRTAB_SHORT(TSTRTAB_SHORT& t) {
 
 namespace COMMON {
 
-void PORZNIJ(std::string s, const std::string& sep, TSTRTAB& t) {
-  // Seven single fields; the eighth element holds the whole rest of the line.
-  for (int i = 1; i <= 10; ++i) t[i].clear();
-  if (sep.empty() || s.find(sep) == std::string::npos) {
-    t[1] = s;
-    return;
-  }
-  std::string nine;
-  int i = 0;
-  while (true) {
-    ++i;
-    std::size_t at = s.find(sep);
-    std::string field = s.substr(0, at);
-    s.erase(0, at + sep.size());
-    t[i] = field;
-    if (i >= 3) nine += field + sep;
-    if (s.find(sep) == std::string::npos || i >= 7) break;
-  }
-  if (!s.empty()) {
-    t[i + 1] = s;
-    nine += s;
-  }
-  t[9] = nine;
-}
+// Seven single fields; the eighth element holds the whole rest of the line.
+void PORZNIJ(std::string s, const std::string& sep, TSTRTAB& t) { split(std::move(s), sep, t, 7); }
 
 void CLEANTSTRTAB(TSTRTAB& t) { MOBS::CLEANTSTRTAB(t); }
 
