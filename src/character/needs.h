@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "codec/types.h"
+
 namespace MAIN {
 // The hunger, thirst and drunkenness report with the starvation test.
 void SPRGLOD();
@@ -16,4 +18,5 @@ void ZABITY(const std::string& name);
 
 namespace TARVIK {
 void INCHPMANA();  // the player's regeneration of one time unit
+LongInt REFRESH_WAGA();  // the weight in grams of everything worn and carried
 }  // namespace TARVIK

@@ -9,4 +9,5 @@ void ZABITY(const std::string&) { PENDING("MAIN.ZABITY"); }
 
 namespace TARVIK {
 void INCHPMANA() { PENDING("TARVIK.INCHPMANA"); }
+LongInt REFRESH_WAGA() { return PENDING("TARVIK.REFRESH_WAGA"); }
 }  // namespace TARVIK

@@ -301,8 +301,11 @@ std::vector<Row> make_rows(const std::string& rest) {
       /*47*/ {W({&"odpoczywaj"_w}), true, any, false, [] { return go(odpoczywaj); }},
       /*48*/ {W({&"śpij"_w}), true, any, false, [] { return go(spij); }},
       /*49*/ {W({&"zapisz"_w}), true, any, true, [] {
+               // Set before saving, and put back when the save failed.
+               const bool had_save = ZAPISANA;
                ZAPISANA = true;
                if (SAVE()) TARVIK::PISZLN("Gra została zapisana."_w);
+               else ZAPISANA = had_save;
                return Next::GO; }},
       /*50*/ {W({&"zabij"_w}), true, silent, false, [] { return go(zabij); }},
       /*51*/ {W({&"strzel"_w}), true, silent, false, [] { return go(strzel); }},

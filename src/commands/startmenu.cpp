@@ -105,7 +105,7 @@ Byte profession_of(const std::string& entry) {
 }
 
 bool try_load(Byte n) {
-  bool failed = true;
+  bool failed = false;
   LOAD(n, failed);
   if (!failed) {
     ZAPISANA = true;

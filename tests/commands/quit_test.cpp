@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "codec/cp1250.h"
@@ -61,12 +62,17 @@ TEST_F(Quit, YesLeavesAfterTheFarewellAndTheCredits) {
   EXPECT_TRUE(G1.PASKI.empty());
 }
 
-// The save is not written here (it reports its own failure): the game is
-// not left, nothing claims it was saved, and the game still has no save.
+// The save cannot be written here (a file stands where its directory would
+// be; the writer reports it and waits for a key): the game is not left,
+// nothing claims it was saved, and the game still has no save.
 TEST_F(Quit, SaveAndLeaveStaysWhenTheSaveFails) {
   ZAPISANA = false;
-  platform::keys::script("3\n");
+  const std::string home = std::getenv("XDG_CONFIG_HOME");
+  dir.write("blocked/Murgwal 1.3", "");
+  ::setenv("XDG_CONFIG_HOME", (dir.path() + "/blocked").c_str(), 1);
+  platform::keys::script("3\n\n");
   EXPECT_EQ(exit_code_of([] { MAIN::WYJDZ(1); }), -1);
+  ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   const std::string out = state.take();
   EXPECT_EQ(out.find("zapisana"), std::string::npos);
   EXPECT_EQ(out.find("Do zobaczenia!"), std::string::npos);

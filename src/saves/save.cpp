@@ -1,0 +1,70 @@
+#include "saves/save.h"
+
+#include <memory>
+#include <string>
+
+#include "character/newgame.h"
+#include "codec/cp1250.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "saves/save_file.h"
+#include "state/journal_state.h"
+#include "state/player.h"
+#include "state/save_state.h"
+#include "text/screen.h"
+#include "text/strings.h"
+
+namespace MAIN {
+
+namespace {
+
+// The first slot with no file; 0 when all are taken.
+Byte free_slot() {
+  for (int n = 1; n <= saves::SLOT_MAX; ++n)
+    if (!saves::present(n)) return static_cast<Byte>(n);
+  return 0;
+}
+
+}  // namespace
+
+bool SAVE() {
+  // A game keeps its slot; a game without one takes the first free slot,
+  // which becomes its own only once the file is written.
+  Byte slot = SLOT;
+  if (slot == 0) slot = free_slot();
+  if (slot == 0) {
+    screen::writeln("Wszystkie miejsca na zapisy (" + COMMON::SES(saves::SLOT_MAX) +
+                    ") są zajęte: gra nie została zapisana."_w);
+    return false;
+  }
+
+  G1.WERSJA = TARVIK::WERSJA;
+  G1.NR_WERSJI = TARVIK::NR_WERSJI;
+
+  auto image = std::make_unique<saves::Image>();
+  saves::capture(*image);
+  // A list's count would wrap: refused rather than written wrong.
+  if (image->containers.size() > saves::LIST_MAX || image->piles.size() > saves::LIST_MAX) {
+    screen::writeln("Za dużo pojemników lub stosów przedmiotów: gra nie została zapisana."_w);
+    return false;
+  }
+
+  const std::string dir = saves::directory();
+  if (!platform::files::make_dirs(dir)) screen::writeln("Nie udało się założyć katalogu !"_w + saves::shown(dir));
+  const std::string file = saves::path(slot);
+  // Written whole through a temporary beside it: a failure leaves the
+  // previous save as it was.
+  if (!platform::files::write_atomic(file, saves::encode(*image))) {
+    screen::writeln("Nie udało sie zapisać w "_w + saves::shown(file));
+    platform::keys::discard_key();
+    return false;
+  }
+  TARVIK::UPDATETGRACZ(G1);
+  if (SLOT == 0) {
+    SLOT = slot;
+    FLOG = saves::journal(slot);
+  }
+  return true;
+}
+
+}  // namespace MAIN

@@ -1,8 +1,0 @@
-#include "saves/save.h"
-
-#include "state/pending.h"
-
-
-namespace MAIN {
-bool SAVE() { return PENDING("MAIN.SAVE"); }
-}  // namespace MAIN

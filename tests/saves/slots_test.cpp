@@ -1,0 +1,375 @@
+// Slots, the chooser and the loader: which slot a game takes, how the saves
+// are listed and picked, and what the loader refuses.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "codec/cp1250.h"
+#include "saves/save_fixture.h"
+#include "text/codepage.h"
+
+namespace {
+
+using savetest::SaveGame;
+namespace fs = std::filesystem;
+
+// Messages that name a path run past the 80 columns and wrap; they are
+// compared without their blanks and line ends.
+std::string squeezed(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c != ' ' && c != '\n') r += c;
+  return r;
+}
+
+TEST_F(SaveGame, TheFirstSaveTakesSlot1AndMovesTheJournalBesideIt) {
+  ASSERT_TRUE(MAIN::SAVE());
+  EXPECT_EQ(SLOT, 1);
+  EXPECT_TRUE(exists(1));
+  EXPECT_EQ(FLOG, save_dir() + "/zapis1.mgy");
+  ASSERT_TRUE(MAIN::SAVE());  // the game keeps its slot
+  EXPECT_EQ(SLOT, 1);
+  EXPECT_FALSE(exists(2));
+}
+
+// A slot is free only when no file of that name exists, whatever it is.
+TEST_F(SaveGame, ANewGameTakesTheFirstSlotWithNoFile) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    Byte slot;
+  } cases[] = {
+      {"files in 1, 2 and 4",
+       [&] {
+         for (int s : {1, 2, 4}) put(s, {1, 2, 3});
+       },
+       3},
+      {"a directory and a dangling link",
+       [&] {
+         fs::create_directories(save_path(1));
+         fs::create_symlink(dir.path() + "/nowhere", save_path(2));
+       },
+       3},
+      {"an empty file", [&] { put(1, {}); }, 2},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir.path() + "/config");
+    c.make();
+    SLOT = 0;
+    ASSERT_TRUE(MAIN::SAVE()) << c.what;
+    EXPECT_EQ(SLOT, c.slot) << c.what;
+    EXPECT_EQ(FLOG, save_dir() + "/zapis" + std::to_string(c.slot) + ".mgy") << c.what;
+  }
+}
+
+TEST_F(SaveGame, WithEverySlotTakenTheSaveIsRefused) {
+  for (int s = 1; s <= 255; ++s) put(s, {});
+  EXPECT_FALSE(MAIN::SAVE());
+  EXPECT_EQ(SLOT, 0);
+  EXPECT_EQ(FLOG, "dat/log.dat");
+  EXPECT_EQ(text.take(), "Wszystkie miejsca na zapisy (255) są zajęte: gra nie została zapisana.\n"_w);
+  EXPECT_EQ(fs::file_size(save_path(1)), 0u);
+}
+
+TEST_F(SaveGame, ALoadedGameSavesOverItsOwnSlot) {
+  write_save(2, "Ala");
+  G1.CZAS = 1000;
+  write_save(7, "Bob");
+  blank();
+  bool failed = false;
+  MAIN::LOAD(2, failed);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(SLOT, 7);
+  EXPECT_EQ(G1.IMIE, "Bob");
+  EXPECT_EQ(FLOG, save_dir() + "/zapis7.mgy");
+  G1.CZAS = 2222;
+  ASSERT_TRUE(MAIN::SAVE());
+  EXPECT_EQ(file(7)[1050] | file(7)[1051] << 8, 2222);
+  EXPECT_FALSE(exists(1));
+  EXPECT_EQ(text.take(), "");
+}
+
+TEST_F(SaveGame, ANumberWithoutASaveIsNotFound) {
+  write_save(1, "Ala");
+  const auto before = bytes_now();
+  bool failed = false;
+  MAIN::LOAD(2, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(SLOT, 0);
+  EXPECT_EQ(text.take(), "**Zapis nie znaleziony.** (2)\n");
+  EXPECT_TRUE(bytes_now() == before);
+}
+
+// The chooser lists the saves by ordinal, two to a line, and the number
+// typed picks the save: the second one here lies in slot 7.
+TEST_F(SaveGame, TheChooserListsSavesInSlots2And7As1And2) {
+  write_save(2, "Ala", 7, 3);
+  write_save(7, "Bob", 4, 12);
+  platform::keys::script("2\n");
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), 2);
+  EXPECT_EQ(text.take(),
+            "\n"
+            " 1.  Ala           Woj  Poz:3          2.  Bob           Mag  Poz:12\n"
+            "\n"
+            " 0.  Menu\n"
+            "Wybierz numer zapisu: 2\n");
+}
+
+TEST_F(SaveGame, FiveSavesTakeThreeLines) {
+  const char* names[] = {"Ala", "Bob", "Cyd", "Dan", "Ewa"};
+  for (int i = 0; i < 5; ++i) write_save(i + 1, names[i], static_cast<Byte>(i + 1), static_cast<Byte>(i));
+  platform::keys::script("0\n");
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), 0);
+  EXPECT_EQ(text.take(),
+            "\n"
+            " 1.  Ala           Ele  Poz:0          2.  Bob           Kle  Poz:1\n"
+            " 3.  Cyd           Łow  Poz:2          4.  Dan           Mag  Poz:3\n"
+            " 5.  Ewa           Nek  Poz:4\n"
+            " 0.  Menu\n"
+            "Wybierz numer zapisu: 0\n"_w);
+}
+
+TEST_F(SaveGame, AnswersToTheChooser) {
+  write_save(1, "Ala");
+  write_save(2, "Bob");
+  struct Case {
+    const char* typed;
+    Byte result;
+    int questions;
+  } cases[] = {
+      {"abc\n", 0, 1}, {"0\n", 0, 1}, {"\n", 0, 1}, {"2\n", 2, 1},
+      {"-1\n3\n1\n", 1, 3},  // below 0 and above the count ask again
+      {"99999999999\n", 0, 1},  // not a number at all: back to the menu
+  };
+  for (const Case& c : cases) {
+    text.take();
+    platform::keys::script(c.typed);
+    EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), c.result) << c.typed;
+    const std::string out = text.take();
+    int asked = 0;
+    for (std::size_t at = 0; (at = out.find("Wybierz numer zapisu:", at)) != std::string::npos; ++at) ++asked;
+    EXPECT_EQ(asked, c.questions) << c.typed << out;
+  }
+}
+
+TEST_F(SaveGame, TheChooserWithNoSaves) {
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), 0);
+  EXPECT_EQ(text.take(), "\n\n 0.  Menu\nBrak zapisów.\n"_w);
+}
+
+// By name, letter case aside (Polish capitals too); the ordinal counts the
+// saves before it.
+TEST_F(SaveGame, FindingASaveByName) {
+  write_save(1, "Ala");
+  write_save(3, "Jan");
+  write_save(4, "Łucja"_w);
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS("jan"), 2);
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS("JAN"), 2);
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS("łucja"_w), 3);
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS("Zenon"), 0);
+  EXPECT_EQ(text.take(), "\n\n\n\n");
+  bool failed = false;
+  MAIN::LOAD(MURGINIT::WYBIERZ_ZAPIS("jan"), failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(SLOT, 3);
+  EXPECT_EQ(G1.IMIE, "Jan");
+}
+
+TEST_F(SaveGame, NamesAreShownWithoutControlBytes) {
+  write_save(1, "Ja\x1b[2J\x07n");
+  platform::keys::script("0\n");
+  MURGINIT::WYBIERZ_ZAPIS("");
+  const std::string out = text.take();
+  EXPECT_NE(out.find(" 1.  Ja[2Jn        Woj  Poz:0"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(out.find('\x07'), std::string::npos);
+}
+
+// Damaged saves are named and passed over: the chooser lists the good ones,
+// their ordinals are the loader's, and nothing in memory changes.
+TEST_F(SaveGame, DamagedSavesArePassedOver) {
+  write_save(1, "Ala");
+  write_save(2, "Bea");
+  write_save(3, "Cyd");
+  const auto good = file(2);
+  const std::vector<Byte> truncated(good.begin(), good.end() - 1);
+  auto bad_length = good;
+  bad_length[75032] = 11;  // an alias name longer than its field
+  auto many_quests = std::vector<Byte>(good.begin(), good.begin() + 83408);
+  many_quests.push_back(41);
+  many_quests.push_back(0);
+  many_quests.resize(many_quests.size() + 41 * 582 + 4);
+  struct Case {
+    const char* what;
+    std::vector<Byte> bytes;
+    bool named;  // the header still says whose save it is
+  } cases[] = {
+      {"truncated", truncated, true},
+      {"a wrong length byte", bad_length, true},
+      {"41 quests", many_quests, true},
+      {"shorter than a player record", std::vector<Byte>(good.begin(), good.begin() + 8000), false},
+  };
+  const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n");
+  for (const Case& c : cases) {
+    put(2, c.bytes);
+    blank();
+    text.take();
+    platform::keys::script("2\n");
+    EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), 2) << c.what;
+    const std::string out = text.take();
+    EXPECT_NE(out.find(" 1.  Ala"), std::string::npos) << c.what << out;
+    EXPECT_NE(out.find(" 2.  Cyd"), std::string::npos) << c.what << out;
+    EXPECT_EQ(out.find("Bea"), std::string::npos) << c.what << out;
+    EXPECT_NE(squeezed(out).find(note + "0.Menu"), std::string::npos) << c.what << out;
+
+    EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS("Bea"), 0) << c.what;
+    EXPECT_EQ(squeezed(text.take()), c.named ? note : "") << c.what;
+
+    const auto before = bytes_now();
+    bool failed = false;
+    MAIN::LOAD(3, failed);  // there are only two sound saves
+    EXPECT_TRUE(failed) << c.what;
+    EXPECT_TRUE(bytes_now() == before) << c.what;
+    text.take();
+    MAIN::LOAD(2, failed);
+    EXPECT_FALSE(failed) << c.what;
+    EXPECT_EQ(G1.IMIE, "Cyd") << c.what;
+    EXPECT_EQ(SLOT, 3) << c.what;
+    EXPECT_TRUE(file(2) == c.bytes) << c.what;  // nothing is ever written over it
+  }
+}
+
+// Only this version is loaded. Versions 59..75 go to the upgrade chain and
+// are refused while it cannot bring them up to date; 58 goes to the import;
+// anything older or newer is refused at once. The game in memory, the save
+// on disk and the slot stay as they were.
+TEST_F(SaveGame, OtherVersionsAreRefused) {
+  write_save(1, "Ala");
+  const auto good = file(1);
+  struct Case {
+    Word version;
+    std::vector<std::string> reached;
+  } cases[] = {
+      {60, {"MAIN.KONWERSJA"}}, {75, {"MAIN.KONWERSJA"}}, {59, {"MAIN.KONWERSJA"}},
+      {58, {"KONWSEJW.KONWERTUJSEWA"}}, {57, {}}, {23, {}}, {77, {}}, {65535, {}},
+  };
+  for (const Case& c : cases) {
+    auto old = good;
+    old[0] = static_cast<Byte>(c.version);
+    old[1] = static_cast<Byte>(c.version >> 8);
+    put(1, old);
+    blank();
+    G1.IMIE = "nowy";
+    const auto before = bytes_now();
+    std::vector<std::string> reached;
+    pending::observer = [&](const char* n) { reached.push_back(n); };
+    text.take();
+    bool failed = false;
+    MAIN::LOAD(1, failed);
+    pending::observer = nullptr;
+    EXPECT_TRUE(failed) << c.version;
+    EXPECT_EQ(reached, c.reached) << c.version;
+    EXPECT_EQ(SLOT, 0) << c.version;
+    EXPECT_TRUE(bytes_now() == before) << c.version;
+    EXPECT_TRUE(file(1) == old) << c.version;
+    const std::string out = text.take();
+    const std::string warning =
+        "Zapis pochodzi z innej wersji (v" + std::to_string(c.version) + ") gry.** (" + save_path(1) + ")";
+    EXPECT_EQ(squeezed(out).rfind(squeezed(warning), 0), 0u) << out;
+    EXPECT_NE(out.find("\nWersja zapisu nie wspierana.\n"), std::string::npos) << out;
+  }
+}
+
+// A save of an older version is listed like any other, and its layout is
+// checked like this version's; a newer one's layout is not ours to check.
+TEST_F(SaveGame, OlderAndNewerSavesAreListed) {
+  auto stamped = [&](int slot, const char* name, Word version, std::size_t cut) {
+    write_save(slot, name);
+    auto f = file(slot);
+    f[0] = static_cast<Byte>(version);
+    if (cut) f.resize(f.size() - cut);
+    put(slot, f);
+  };
+  stamped(1, "Ala", 60, 0);
+  stamped(2, "Bob", 60, 1);
+  stamped(3, "Cyd", 77, 70000);
+  platform::keys::script("0\n");
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), 0);
+  const std::string out = text.take();
+  EXPECT_NE(out.find(" 1.  Ala"), std::string::npos) << out;
+  EXPECT_NE(out.find(" 2.  Cyd"), std::string::npos) << out;
+  EXPECT_NE(squeezed(out).find(squeezed("Pominięto uszkodzony zapis: "_w + save_path(2))), std::string::npos) << out;
+}
+
+// A write that fails halfway (the file size limit stops it) leaves the
+// previous save whole and loadable, and no temporary behind.
+TEST_F(SaveGame, AWriteThatFailsHalfwayKeepsThePreviousSave) {
+  G1.CZAS = 1111;
+  write_save(1, "Ala");
+  SLOT = 1;
+  const auto previous = file(1);
+  G1.CZAS = 3333;
+
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 40000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  platform::keys::script("x");
+  const bool saved = MAIN::SAVE();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(squeezed(text.take()), squeezed("Nie udało sie zapisać w "_w + save_path(1)));
+  EXPECT_TRUE(file(1) == previous);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(save_dir())) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"zapis1.mgz"});
+
+  blank();
+  bool failed = false;
+  MAIN::LOAD(1, failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(G1.CZAS, 1111);
+}
+
+// Counts are 16-bit words: a list too long for one is refused, not wrapped.
+TEST_F(SaveGame, AListTooLongForItsCountIsNotWritten) {
+  write_save(1, "Ala");
+  SLOT = 1;
+  const auto previous = file(1);
+  L_TLOKOBJ_POSITION p = QLIST::TLOKOBJ_FIRST(SWIAT.LOKOBJE);
+  for (int i = 0; i <= 65535; ++i) QLIST::TLOKOBJ_INSERT_L(TLOKOBJLIST{}, p, SWIAT.LOKOBJE);
+  EXPECT_FALSE(MAIN::SAVE());
+  EXPECT_EQ(text.take(), "Za dużo pojemników lub stosów przedmiotów: gra nie została zapisana.\n"_w);
+  EXPECT_TRUE(file(1) == previous);
+}
+
+// A file longer than any save could be is passed over unread.
+TEST_F(SaveGame, AFileLongerThanAnySaveIsPassedOver) {
+  write_save(1, "Ala");
+  put(2, file(1));
+  fs::resize_file(save_path(2), saves::MAX_SIZE + 1);
+  platform::keys::script("0\n");
+  EXPECT_EQ(MURGINIT::WYBIERZ_ZAPIS(""), 0);
+  const std::string out = text.take();
+  EXPECT_EQ(out.find(" 2."), std::string::npos) << out;
+  EXPECT_NE(squeezed(out).find(squeezed("1.Ala") + "Woj"), std::string::npos) << out;
+  EXPECT_NE(squeezed(out).find(squeezed("Pominięto uszkodzony zapis: "_w + save_path(2))), std::string::npos) << out;
+}
+
+TEST_F(SaveGame, ASaveDirectoryThatCannotBeMadeIsReported) {
+  dir.write("config/Murgwal 1.3/zapisy", "");  // a file where the directory would be
+  platform::keys::script("x");
+  EXPECT_FALSE(MAIN::SAVE());
+  EXPECT_EQ(SLOT, 0);
+  EXPECT_EQ(FLOG, "dat/log.dat");
+  EXPECT_EQ(squeezed(text.take()),
+            squeezed("Nie udało się założyć katalogu !"_w + save_dir() + "Nie udało sie zapisać w "_w + save_path(1)));
+}
+
+}  // namespace
