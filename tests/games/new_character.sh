@@ -5,7 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 start_world
 
-# Help at every question; a refused race, profession and sex.
+# Help at every question; a refused race, profession and sex. An Esc after
+# the last answer cuts the opening narration short, as a player would.
 play <<'IN'
 N
 pomoc
@@ -19,7 +20,7 @@ woj
 pomoc
 qqw
 m
-xyzzy
+xyzzy
 ver
 qqw
 IN
@@ -46,7 +47,7 @@ Jan
 czlowiek
 wojownik
 m
-qqw
+qqw
 IN
 expect_status 0
 save="$config/Murgwal 1.3/zapisy/zapis1.mgz"
