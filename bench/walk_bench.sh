@@ -15,12 +15,19 @@ tools="$build/tools"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# New character, then the commands, then the quit word.
+# New character (an Esc cuts the opening narration short), the cheat code,
+# then the commands, then the quit word. Nothing regenerates movement points
+# yet, so the cheat word "super" refills them now and then.
+cheat="k\$00bn"
 make_input() {
-  printf 'N\nBenek\nczlowiek\nwojownik\nm\n'
+  printf 'NBenek\nczlowiek\nwojownik\nm\n\033%s\n' "$cheat"
   local moves=(e w n s rozejrzyj s n w e rozejrzyj)
   for ((i = 0; i < count; i++)); do
-    printf '%s\n' "${moves[i % ${#moves[@]}]}"
+    if ((i % 200 == 0)); then
+      printf 'super\n'
+    else
+      printf '%s\n' "${moves[i % ${#moves[@]}]}"
+    fi
   done
   printf 'qqw\n'
 }
@@ -31,7 +38,7 @@ run() {
   local dir=$1
   local cfg
   cfg=$(mktemp -d)
-  (cd "$dir" && MURGWAL_VIRTUAL_TIME=1 XDG_CONFIG_HOME="$cfg" /usr/bin/time -f '%U %S %M' \
+  (cd "$dir" && MURGWAL_VIRTUAL_TIME=1 MURGWAL_CHEAT_CODE="$cheat" XDG_CONFIG_HOME="$cfg" /usr/bin/time -f '%U %S %M' \
     "$game/murgwal" <"$work/input" >/dev/null 2>"$work/time") || true
   rm -rf "$cfg"
   awk 'END { printf "%.3f %d\n", $1 + $2, $3 }' "$work/time"
