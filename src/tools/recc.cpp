@@ -18,6 +18,7 @@
 #include "tools/recc_creatures.h"
 #include "tools/recc_items.h"
 #include "tools/recc_doors.h"
+#include "tools/recc_world.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ const std::vector<recc::Kind>& kinds() {
       recc::catalogues::catalogue_kind(),
       recc::catalogues::skill_kind(),
       recc::catalogues::effect_kind(),
+      recc::world::container_kind(),
+      recc::world::ground_kind(),
   };
   return all;
 }
