@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Doors a player cannot open with a key: forcing the shop's door fails and
-# hurts (never below one hit point); an assassin, who starts with a set of
-# lockpicks, picks at it until the lock gives or the lockpick breaks.
+# Doors a player opens without the key: a warrior forces the shop's door
+# until it gives (each failure hurts, never below one hit point); an assassin,
+# who starts with a set of lockpicks, picks at it until the lock gives or the
+# lockpick breaks.
 # (The key, closing and both sides of one door: walk_demo.sh.)
 source "$(dirname "$0")/lib.sh"
 start_world
 
 to_the_shop='w\nw\nw\nw\n'
 
-play /cp3 < <(printf "NJan\nczlowiek\nwoj\nm\n\033${to_the_shop}n\nwywaz n\nwywaz n\nqqw\n")
+# The shop's latch gives sooner or later; the town hall's iron-bound cellar
+# door is too strong for a novice and only hurts him.
+play /cp3 < <(printf "NJan\nczlowiek\nwoj\nm\n\033${to_the_shop}n\n"; for i in $(seq 1 60); do
+  printf 'wywaz n\n'; done; printf 'n\ns\nw\nw\nn\nwywaz d\nwywaz d\nwywaz d\nwywaz d\nqqw\n')
 expect_status 0
-expect_order "Przed kramem" "Okiennice i drzwi kramu sa zamkniete." "Powaznie sie ranisz!" \
-  "<1hp" "Powaznie sie ranisz!" "<1hp"
+expect_order "Przed kramem" "Okiennice i drzwi kramu sa zamkniete."
+forced=$(grep -c "Z trzaskiem wyrywasz skobel. Drzwi kramu staja otworem." <<<"$out")
+hurt=$(grep -c "Powaznie sie ranisz!" <<<"$out")
+[ "$forced" -eq 1 ] || check_fail "sixty tries did not force the door ($hurt failures)"
+[ "$hurt" -ge 1 ] || check_fail "no failed try showed its wound"
+grep -q "<0hp\|<-" <<<"$out" && check_fail "a failed force went below one hit point"
+expect_order "Z trzaskiem wyrywasz skobel." "To przejscie stoi otworem." 'Kram "Pod Waga"'
 
-play /cp3 < <(printf "NAla\nczlowiek\nskr\nk\n\033${to_the_shop}"; for i in 1 2 3 4 5 6 7 8 9 10; do
+play /cp3 < <(printf "NAla\nczlowiek\nskr\nk\n\033${to_the_shop}"; for i in $(seq 1 30); do
   printf 'otworz n\n'; done; printf 'n\nqqw\n')
 expect_status 0
 picked=$(grep -c "Skobel ustepuje pod wytrychem." <<<"$out")
@@ -29,7 +38,7 @@ elif [ "$broken" -eq 1 ]; then
   expect_order "Wytrych lamie ci sie w reku." "Nie mozesz tego otworzyc bez klucza."
   expect "Okiennice i drzwi kramu sa zamkniete."
 else
-  check_fail "ten tries neither picked the lock nor broke the lockpick ($fails failures)"
+  check_fail "thirty tries neither picked the lock nor broke the lockpick ($fails failures)"
 fi
 [ "$fails" -ge "$broken" ] || check_fail "a lockpick broke without a failed try"
 finish
