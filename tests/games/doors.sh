@@ -18,9 +18,9 @@ expect_order "Przed kramem" "Okiennice i drzwi kramu sa zamkniete."
 forced=$(grep -c "Z trzaskiem wyrywasz skobel. Drzwi kramu staja otworem." <<<"$out")
 hurt=$(grep -c "Powaznie sie ranisz!" <<<"$out")
 [ "$forced" -eq 1 ] || check_fail "sixty tries did not force the door ($hurt failures)"
-[ "$hurt" -ge 1 ] || check_fail "no failed try showed its wound"
 grep -q "<0hp\|<-" <<<"$out" && check_fail "a failed force went below one hit point"
-expect_order "Z trzaskiem wyrywasz skobel." "To przejscie stoi otworem." 'Kram "Pod Waga"'
+expect_order "Z trzaskiem wyrywasz skobel." "To przejscie stoi otworem." 'Kram "Pod Waga"' \
+  "Sien ratusza" "Powaznie sie ranisz!" "<1hp" "Powaznie sie ranisz!" "<1hp"
 
 play /cp3 < <(printf "NAla\nczlowiek\nskr\nk\n\033${to_the_shop}"; for i in $(seq 1 30); do
   printf 'otworz n\n'; done; printf 'n\nqqw\n')
