@@ -7,26 +7,20 @@
 #include <vector>
 
 #include "codec/cp1250.h"
+#include "support/recc_compile.h"
 #include "tools/recc_doors.h"
 #include "world/doors.h"
 
 namespace {
 
-struct Compiled {
-  std::vector<Byte> image;
-  std::vector<std::string> errors;
-};
+using testsupport::Compiled;
 
 Compiled compile(const std::string& source) {
-  Compiled c;
-  std::vector<recc::Block> blocks = recc::parse("drzwi.dat.rec", source, c.errors);
-  if (c.errors.empty()) c.image = recc::compile(recc::doors::kind(), blocks, c.errors, "drzwi.dat.rec");
-  return c;
+  return testsupport::compile(source, recc::doors::kind(), "drzwi.dat.rec");
 }
 
 TDRZWI record(const Compiled& c, std::size_t i) {
-  return world::doors::decode_record(
-      std::span<const Byte>(c.image).subspan(i * world::doors::RECORD_SIZE, world::doors::RECORD_SIZE));
+  return world::doors::decode_record(testsupport::record_image(c, i, world::doors::RECORD_SIZE));
 }
 
 TEST(ReccDoors, RecordsStandAtTheirNumbersWithTheirTextsScrambled) {

@@ -11,26 +11,17 @@
 #include "character/skills.h"
 #include "codec/cp1250.h"
 #include "items/catalogue.h"
+#include "support/recc_compile.h"
 #include "tools/recc_items.h"
 
 namespace {
 
-struct Compiled {
-  std::vector<Byte> image;
-  std::vector<std::string> errors;
-};
-
-Compiled compile(const std::string& source, const recc::Kind& kind) {
-  Compiled c;
-  std::vector<recc::Block> blocks = recc::parse("f.rec", source, c.errors);
-  if (c.errors.empty()) c.image = recc::compile(kind, blocks, c.errors, "f.rec");
-  return c;
-}
-
-std::string first_error(const Compiled& c) { return c.errors.empty() ? "" : c.errors.front(); }
+using testsupport::Compiled;
+using testsupport::compile;
+using testsupport::first_error;
 
 std::span<const Byte> record(const Compiled& c, std::size_t i, std::size_t size) {
-  return std::span<const Byte>(c.image).subspan(i * size, size);
+  return testsupport::record_image(c, i, size);
 }
 
 TMODYF pairs(std::initializer_list<TMODYF_PAIR> ps) {

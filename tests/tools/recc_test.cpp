@@ -15,6 +15,7 @@
 #include "codec/le.h"
 #include "support/data_dir.h"
 #include "text/scrambler.h"
+#include "support/recc_compile.h"
 #include "tools/recc.h"
 
 using testsupport::DataDir;
@@ -56,21 +57,13 @@ recc::Kind sample_kind(recc::Placement p = recc::Placement::kInOrder, std::size_
   return recc::make_kind<Sample>("sample", "test records", p, min, max, fill_sample);
 }
 
-struct Compiled {
-  std::vector<Byte> image;
-  std::vector<std::string> errors;
-};
+using testsupport::Compiled;
 
 Compiled compile(const std::string& source, const recc::Kind& kind = sample_kind()) {
-  Compiled c;
-  std::vector<recc::Block> blocks = recc::parse("f.rec", source, c.errors);
-  if (c.errors.empty()) c.image = recc::compile(kind, blocks, c.errors, "f.rec");
-  return c;
+  return testsupport::compile(source, kind);
 }
 
-Sample record(const Compiled& c, std::size_t i) {
-  return codec::decode<Sample>(std::span<const Byte>(c.image).subspan(i * 38, 38));
-}
+Sample record(const Compiled& c, std::size_t i) { return testsupport::record<Sample>(c, i); }
 
 std::string joined(const std::vector<std::string>& v) {
   std::string s;

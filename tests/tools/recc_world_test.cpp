@@ -13,30 +13,16 @@
 #include "support/text_state.h"
 #include "text/qlist.h"
 #include "text/scrambler.h"
+#include "support/recc_compile.h"
 #include "tools/recc_world.h"
 #include "world/ground.h"
 
 namespace {
 
-struct Compiled {
-  std::vector<Byte> image;
-  std::vector<std::string> errors;
-};
-
-Compiled compile(const std::string& source, const recc::Kind& kind) {
-  Compiled c;
-  std::vector<recc::Block> blocks = recc::parse("f.rec", source, c.errors);
-  if (c.errors.empty()) c.image = recc::compile(kind, blocks, c.errors, "f.rec");
-  return c;
-}
-
-template <class T>
-T record(const Compiled& c, std::size_t i) {
-  constexpr std::size_t n = codec::size_of<T>();
-  return codec::decode<T>(std::span<const Byte>(c.image).subspan(i * n, n));
-}
-
-std::string first_error(const Compiled& c) { return c.errors.empty() ? "" : c.errors.front(); }
+using testsupport::Compiled;
+using testsupport::compile;
+using testsupport::first_error;
+using testsupport::record;
 
 TEST(ReccWorld, ContainersKeepTheirScrambledNameSquareAndContents) {
   Compiled c = compile(
