@@ -41,19 +41,7 @@ Bytes encode(const std::vector<std::string>& lines) {
 }
 
 // Every line of a file, read the way every caller reads.
-std::vector<std::string> read_lines(const std::string& name) {
-  BTFFILE f(name);
-  Byte slot = 0;
-  COMMON::RESETBTF(f, slot, 1);
-  std::vector<std::string> lines;
-  std::string line;
-  while (!COMMON::EOFBTF(f, slot)) {
-    COMMON::READBTF(f, line, slot);
-    lines.push_back(line);
-  }
-  COMMON::CLOSEBTF(f, slot);
-  return lines;
-}
+std::vector<std::string> read_lines(const std::string& name) { return btf::read_all_lines(name); }
 
 bool has_control_bytes(const std::string& s) {
   for (char c : s) {

@@ -1,7 +1,6 @@
 // The encoder tool as the content build runs it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "codec/cp1250.h"
 #include "support/data_dir.h"
+#include "support/run_tool.h"
 #include "support/text_state.h"
 #include "text/btf.h"
 
@@ -16,23 +16,9 @@ using testsupport::DataDir;
 
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;  // standard output and standard error together
-};
+using testsupport::ToolRun;
 
-ToolRun btfenc(const std::string& args) {
-  std::string cmd = std::string(MURGWAL_TOOLS_DIR) + "/btfenc " + args + " 2>&1";
-  ToolRun r{-1, ""};
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+ToolRun btfenc(const std::string& args) { return testsupport::run_tool("btfenc", args); }
 
 class Btfenc : public ::testing::Test {
  protected:

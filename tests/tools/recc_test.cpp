@@ -3,7 +3,6 @@
 // content build runs them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "codec/cp1250.h"
 #include "codec/le.h"
 #include "support/data_dir.h"
+#include "support/run_tool.h"
 #include "text/scrambler.h"
 #include "support/recc_compile.h"
 #include "tools/recc.h"
@@ -210,23 +210,8 @@ TEST(ReccCompile, KindComesFromTheTargetName) {
   EXPECT_EQ(recc::kind_of_target("dat\\czary.dat"), "czary");
 }
 
-struct ToolRun {
-  int status;
-  std::string out;  // standard output and standard error together
-};
-
-ToolRun run_tool(const std::string& tool, const std::string& args) {
-  std::string cmd = std::string(MURGWAL_TOOLS_DIR) + "/" + tool + " " + args + " 2>&1";
-  ToolRun r{-1, ""};
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using testsupport::run_tool;
+using testsupport::ToolRun;
 
 TEST(ReccTool, StopsOnAFaultWithTheSourceLineAndWritesNothing) {
   DataDir dir;
