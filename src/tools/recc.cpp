@@ -39,6 +39,7 @@ const std::vector<recc::Kind>& kinds() {
       recc::creatures::static_kind(),
       recc::creatures::state_kind(),
       recc::creatures::area_list_kind(),
+      recc::creatures::template_kind(),
       recc::catalogues::catalogue_kind(),
       recc::catalogues::skill_kind(),
       recc::catalogues::effect_kind(),

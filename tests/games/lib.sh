@@ -6,6 +6,8 @@
 #   expect TEXT            $out holds the line fragment TEXT
 #   expect_not TEXT        $out does not hold it
 #   expect_order A B ...   the fragments stand in $out in this order
+#   answer N               the text of $out from the N-th prompt to the next
+#   expect_answer N TEXT   that text holds TEXT (expect_answer_not: it does not)
 #   finish                 exit status 1 if any check failed
 set -uo pipefail
 
@@ -51,6 +53,18 @@ expect_order() {
     fi
     rest=${rest#*"$part"}
   done
+}
+
+answer() {
+  awk -v n="$1" 'BEGIN { RS = "<[0-9]+hp [0-9]+m [0-9]+mv [0-9]+exp>" } NR == n + 1 { print; exit }' <<<"$out"
+}
+expect_answer() {
+  local got
+  got=$(answer "$1")
+  grep -qF -- "$2" <<<"$got" || check_fail "after prompt $1 ($(head -n 1 <<<"$got")): missing: $2"
+}
+expect_answer_not() {
+  ! grep -qF -- "$2" <<<"$(answer "$1")" || check_fail "after prompt $1: unexpected: $2"
 }
 
 finish() {
