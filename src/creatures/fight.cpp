@@ -37,53 +37,10 @@
 #include "world/movement.h"
 
 namespace fight {
+
 namespace {
-
 constexpr char kNoKey = '\xF1';
-constexpr char kEnter = 13;
-constexpr char kFleeKey = '`';
-constexpr char kF1 = ';';  // the scan code of F1, after a 0
-
-LongInt QPRZEC = 0;  // the flight handicap of the next round
-
-// Until the combat actions are built, the fight itself answers the keys a
-// fight cannot do without: Enter opens one command line, the flee key (the
-// grave accent, or F1) tries to get away. Every other key goes to the
-// combat actions. As there, each key first drops a wish to flee.
-void round_key(char klaw) {
-  UCIECZKA = false;
-  bool flee = klaw == kFleeKey;
-  if (klaw == 0) {
-    if (!platform::keys::keypressed()) return;
-    flee = platform::keys::readkey() == kF1;
-    if (!flee) return;
-  }
-  if (flee) {
-    TARVIK::PISZLN("Usiłujesz wyrwać się z walki !"_w);
-    const LongInt n = static_cast<LongInt>(G1.LEVEL) * (13 + fight::rand(30));
-    TARVIK::PISZLN("Tracisz "_w + COMMON::SES(n) + " punktów doświadczenia"_w);
-    G1.EXPE = std::max(G1.EXPE - n, G1.MINEXP);
-    UCIECZKA = true;
-    return;
-  }
-  if (klaw == kEnter) {
-    const TLOKWSP here = G1.LOKAC;
-    const PStr<12> area = G1.PLIKAREA;
-    TARVIK::PISZ("Co chcesz zrobić? > "_w);
-    const std::string line = editor::read_plain_line();
-    const Byte dalej = BOOLE[FLAG::DALEJ];
-    BOOLE[FLAG::DALEJ] = 1;
-    MAIN::CHECKS(line);
-    BOOLE[FLAG::DALEJ] = dalej;
-    if (!(G1.LOKAC == here) || !(G1.PLIKAREA == area)) {
-      BOOLE[FLAG::WALKA] = 0;
-      const Extended span = static_cast<Extended>(TARVIK::EXPDOLEV(G1.LEVEL)) - TARVIK::EXPDOLEV(G1.LEVEL - 1);
-      MAIN::GAINEXP(-static_cast<LongInt>(std::nearbyint(0.2L * span)));
-    }
-    return;
-  }
-  PROFF2::KLAWISZWAR(klaw, "");
-}
+}  // namespace
 
 // The round's wait: G1.CWALKI hundredths of a second on the monotonic clock,
 // cut short by a key; "+" and "-" change the pace.
@@ -102,11 +59,24 @@ char wait_for_key() {
   }
 }
 
+LongInt handicap() {
+  LongInt q = 0;
+  for (const TWALKA& w : WALKAA) {
+    if (w.ACY > 0 && w.ANY == 0) ++q;
+    if (w.ACY == 0 && w.ANY > 0) --q;
+  }
+  return q;
+}
+
+namespace {
+
 bool any_pair() {
   for (const TWALKA& w : WALKAA)
     if (w.ANY > 0 || w.ACY > 0) return true;
   return false;
 }
+
+}  // namespace
 
 // The flight: true when the player got away.
 bool flight() {
@@ -147,11 +117,15 @@ bool deaths() {
   return true;
 }
 
+namespace {
+
 LongInt percent(LongInt c) {
   const Real max = hp_max(c);
   if (max <= 0) return 0;
   return static_cast<LongInt>(std::trunc(hp(c) / max * 100));
 }
+
+}  // namespace
 
 void status_line() {
   TARVIK::PISZLN("");
@@ -168,6 +142,51 @@ void status_line() {
   TARVIK::PISZLN2(marks);
   platform::term::set_color(7);
   TARVIK::PISZLN("");
+}
+
+namespace {
+
+constexpr char kEnter = 13;
+constexpr char kFleeKey = '`';
+constexpr char kF1 = ';';  // the scan code of F1, after a 0
+
+// Until the combat actions are built, the fight itself answers the keys a
+// fight cannot do without: Enter opens one command line, the flee key (the
+// grave accent, or F1) tries to get away. Every other key goes to the
+// combat actions. As there, each key first drops a wish to flee.
+void round_key(char klaw) {
+  UCIECZKA = false;
+  bool flee = klaw == kFleeKey;
+  if (klaw == 0) {
+    if (!platform::keys::keypressed()) return;
+    flee = platform::keys::readkey() == kF1;
+    if (!flee) return;
+  }
+  if (flee) {
+    TARVIK::PISZLN("Usiłujesz wyrwać się z walki !"_w);
+    const LongInt n = static_cast<LongInt>(G1.LEVEL) * (13 + fight::rand(30));
+    TARVIK::PISZLN("Tracisz "_w + COMMON::SES(n) + " punktów doświadczenia"_w);
+    G1.EXPE = std::max(G1.EXPE - n, G1.MINEXP);
+    UCIECZKA = true;
+    return;
+  }
+  if (klaw == kEnter) {
+    const TLOKWSP here = G1.LOKAC;
+    const PStr<12> area = G1.PLIKAREA;
+    TARVIK::PISZ("Co chcesz zrobić? > "_w);
+    const std::string line = editor::read_plain_line();
+    const Byte dalej = BOOLE[FLAG::DALEJ];
+    BOOLE[FLAG::DALEJ] = 1;
+    MAIN::CHECKS(line);
+    BOOLE[FLAG::DALEJ] = dalej;
+    if (!(G1.LOKAC == here) || !(G1.PLIKAREA == area)) {
+      BOOLE[FLAG::WALKA] = 0;
+      const Extended span = static_cast<Extended>(TARVIK::EXPDOLEV(G1.LEVEL)) - TARVIK::EXPDOLEV(G1.LEVEL - 1);
+      MAIN::GAINEXP(-static_cast<LongInt>(std::nearbyint(0.2L * span)));
+    }
+    return;
+  }
+  PROFF2::KLAWISZWAR(klaw, "");
 }
 
 // Step 17: the player's target below 0 hit points dies; false when no enemy
@@ -212,11 +231,7 @@ bool round() {
   ROZKAZ[1] = "";
   if (!deaths()) return false;
   if (!creatures_strike_creatures()) return false;
-  QPRZEC = 0;
-  for (const TWALKA& w : WALKAA) {
-    if (w.ACY > 0 && w.ANY == 0) ++QPRZEC;
-    if (w.ACY == 0 && w.ANY > 0) --QPRZEC;
-  }
+  QPRZEC = handicap();
   if (!creatures_strike_player()) return false;
   KAVPN2::CZASJ(1);
   switch (player_strikes()) {

@@ -34,6 +34,19 @@ bool creatures_strike_creatures();
 // Step 13: false when the player died.
 bool creatures_strike_player();
 
+// The flight handicap of the next round: the creatures striking the player
+// less the creatures he strikes.
+inline LongInt QPRZEC = 0;
+LongInt handicap();
+// The flight test of a round: true when the player got away.
+bool flight();
+// The round's wait; returns the key read, #241 when none came.
+char wait_for_key();
+// Step 10: creatures below 0 hit points die; false when no enemy is left.
+bool deaths();
+// The status line after the player's blows.
+void status_line();
+
 enum class Blows { RAN_TO_END, CUT_SHORT, TARGET_DOWN, NO_ENEMY };
 Blows player_strikes();
 
