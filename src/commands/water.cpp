@@ -1,5 +1,8 @@
 #include "commands/water.h"
 
+#include <cstdint>
+#include <string>
+
 #include "character/skills.h"
 #include "codec/cp1250.h"
 #include "items/catalogue.h"
@@ -39,13 +42,15 @@ void wycen() {
   KAVPN2::DAWAJTXT(COMMON::SES(nr), 1, 1, name);
   bool known = false, good = false;
   PROFF2::SPRUMI("wycena", known, good);
-  LongInt v = KAVPN2::OBJINFO(nr, 1);
-  // A failed estimate lies between half and one and a half of the price.
+  const LongInt price = KAVPN2::OBJINFO(nr, 1);
+  // A failed estimate lies between half and one and a half of the price
+  // (reckoned wide: one and a half of the largest price passes 32 bits).
+  std::int64_t v = price;
   if (!good) {
-    const LongInt r = v > 0 ? static_cast<LongInt>(Random(static_cast<LongWord>(v))) : 0;
+    const std::int64_t r = price > 0 ? Random(static_cast<LongWord>(price)) : 0;
     v = v + v / 2 - r;
   }
-  TARVIK::PISZLN("Wartość przedmiotu:"_w + name + " wynosi około "_w + COMMON::SES(v));
+  TARVIK::PISZLN("Wartość przedmiotu:"_w + name + " wynosi około "_w + std::to_string(v));
 }
 
 void czytaj() {

@@ -52,7 +52,7 @@ LongInt type_filter() {
 
 bool passes(LongInt filter, Byte typ) {
   if (filter > 0) return typ == filter;
-  if (filter < 0) return typ != -filter;
+  if (filter < 0) return typ != -static_cast<std::int64_t>(filter);
   return true;
 }
 

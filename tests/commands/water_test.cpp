@@ -41,6 +41,18 @@ TEST_F(Water, AnEstimateWithoutTheSkillLiesAroundThePrice) {
   typed("wyceń"_w, "miecz");
   MAIN::wycen();
   EXPECT_EQ(output(), "Nie masz takiego przedmiotu.\n");
+  // The largest price: an estimate past 32 bits is shown as it is, not wrapped.
+  G1.UMI[1] = TUMI{};
+  std::vector<TOBJ> c = catalogue();
+  c[BOOK - 1].CENA = 2147483647;
+  itemtest::write_catalogue(c);
+  items::reset_cache();
+  typed("wyceń"_w, "księga");
+  MAIN::wycen();
+  std::smatch m;
+  const std::string out = output();
+  ASSERT_TRUE(std::regex_match(out, m, line)) << out;
+  EXPECT_GT(std::stoll(m[1]), 1073741823LL);
 }
 
 TEST_F(Water, OnlyBooksAreRead) {

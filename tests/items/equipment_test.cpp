@@ -54,6 +54,7 @@ TEST_F(Listings, ATypeFilterAndTheGrouping) {
   EXPECT_EQ(names(inventory("-5")),
             (std::vector<std::string>{"sztylet", "chleb", "miecz", "list kredytowy", "talar", "moneta"}));
   EXPECT_EQ(names(inventory("11")), (std::vector<std::string>{"miecz"}));
+  EXPECT_EQ(names(inventory("-2147483648")).size(), 7u) << "no type is that number";
   BOOLE[60] = 1;
   EXPECT_EQ(names(inventory()),
             (std::vector<std::string>{"woda", "chleb", "miecz", "sztylet", "list kredytowy", "talar", "moneta"}));
