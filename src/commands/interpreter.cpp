@@ -208,12 +208,16 @@ void split_and_fold(const std::string& line) {
   if (!ROZKAZ[3].empty()) e10 += " " + ROZKAZ[3].str();
   if (!ROZKAZ[4].empty()) e10 += " " + ROZKAZ[4].str();
   ROZKAZ[10] = e10;
-  // CP852 letters lose their diacritics. UTF-8 input is left as it is: its
-  // continuation bytes would be taken for CP852 letters (the capital "Ć" and
-  // "Ę" would turn into other bytes).
+  // Every element loses its diacritics, in whatever code page the player
+  // types, so that words typed with Polish letters match as those typed
+  // without them. ROZKAZ_OB keeps the letters as typed (only CP852 ones
+  // removed, UTF-8 left whole: its continuation bytes are no CP852 letters)
+  // for what is kept as text, a journal note.
   for (int k = 1; k <= 12; ++k) {
-    ROZKAZ_OB[k] = cp == 5 ? ROZKAZ[k].str() : COMMON::OBETNIJ_INP(ROZKAZ[k]);
-    ROZKAZ[k] = ROZKAZ_OB[k];
+    std::string typed = ROZKAZ[k].str();
+    ROZKAZ_OB[k] = cp == 5 ? typed : COMMON::OBETNIJ_INP(typed);
+    COMMON::KONWERT_ZDO(typed, cp, 3);
+    ROZKAZ[k] = cp == 5 ? typed : COMMON::OBETNIJ_INP(typed);
   }
   S2T = !ROZKAZ[2].empty();
 }

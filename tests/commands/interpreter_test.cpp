@@ -14,6 +14,7 @@
 #include "state/player.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
+#include "text/codepage.h"
 #include "world/clock.h"
 
 namespace {
@@ -142,6 +143,26 @@ TEST_F(Interpreter, JournalTextKeepsItsCase) {
   EXPECT_EQ(ROZKAZ[1], "dziennik");
   EXPECT_EQ(ROZKAZ[2], "spotkanie");
   EXPECT_EQ(ROZKAZ_OB[2], "Spotkanie");
+}
+
+// Whatever the code page the player types in, every word of the table loses
+// its diacritics; ROZKAZ_OB keeps them as typed (CP852 letters aside).
+TEST_F(Interpreter, EveryWordIsFoldedInEveryCodePage) {
+  const std::string line = "xyzzy Żółw gęś ćma"_w;
+  for (Byte cp = 1; cp <= 5; ++cp) {
+    G1.TRYB = cp;
+    const std::string typed = COMMON::KONWERT_OUT(line, cp);
+    MAIN::CHECKS(typed);
+    EXPECT_EQ(text.take(), "Hmm?\n") << int(cp);
+    EXPECT_EQ(ROZKAZ[2], "zolw") << int(cp);
+    EXPECT_EQ(ROZKAZ[3], "ges") << int(cp);
+    EXPECT_EQ(ROZKAZ[8], "zolw") << int(cp);
+    EXPECT_EQ(ROZKAZ[9], "ges cma") << int(cp);
+    EXPECT_EQ(ROZKAZ[10], "zolw ges cma") << int(cp);
+    const std::string kept = COMMON::KONWERT_OUT(cp == 4 ? "Zolw" : "Żółw"_w, cp);
+    EXPECT_EQ(ROZKAZ_OB[2], kept) << int(cp);
+  }
+  G1.TRYB = 5;
 }
 
 TEST_F(Interpreter, QqwEndsTheProgram) {
