@@ -396,9 +396,11 @@ void write(std::string_view bytes) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c == '\n') {
       end_row();
-    } else if (c == '\r') {
-      if (ansi_out()) T.out += '\r';
-      T.col = 1;
+    } else if (c < 32 || c == 127) {
+      // Text from the keyboard, a save or a data file may hold control
+      // bytes; on the screen each is a blank, so none can move the cursor,
+      // switch character sets or start an escape sequence.
+      put_glyph(" ");
     } else if (T.utf8 && c >= 0xC0) {
       // A lead byte and its continuation bytes are one glyph: a wrap at
       // column 80 comes after the whole character, never inside it.
@@ -408,8 +410,6 @@ void write(std::string_view bytes) {
       put_glyph(glyph);
     } else if (T.utf8 && c >= 0x80 && c < 0xC0) {
       append_continuation(ch);
-    } else if (c == 7) {
-      if (ansi_out()) T.out += '\a';
     } else {
       put_glyph(std::string(1, ch));
     }
@@ -418,6 +418,10 @@ void write(std::string_view bytes) {
 }
 
 void newline() { end_row(); }
+
+void bell() {
+  if (ansi_out()) T.out += '\a';
+}
 
 void flush() {
   if (g_resized) {

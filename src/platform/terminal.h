@@ -21,8 +21,10 @@ void restore();
 
 bool is_ansi();  // output goes to a terminal
 
-void write(std::string_view bytes);  // "\n" ends the row
+// "\n" ends the row; every other control byte is shown as a blank.
+void write(std::string_view bytes);
 void newline();
+void bell();  // the terminal's bell (nothing in a transcript)
 void flush();
 
 void set_color(int pc_colour);       // foreground 0..15 (PC numbering); higher values use the low four bits
