@@ -48,15 +48,28 @@ constexpr int kAnsiIndex[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour -> ANSI co
 
 bool ansi_out() { return T.sink ? T.sink_ansi : T.ansi; }
 
+bool g_output_failed = false;
+
+// Said once, on standard error, since the output itself is what failed.
+void report_write_error(int error) {
+  if (g_output_failed) return;
+  g_output_failed = true;
+  const std::string line = std::string("murgwal: cannot write the game's output: ") + std::strerror(error) + "\n";
+  ssize_t r = ::write(2, line.data(), line.size());
+  (void)r;
+}
+
 void raw_write(const char* p, std::size_t n, bool may_throw) {
   if (T.sink) {
     T.sink->append(p, n);
     return;
   }
+  if (g_output_failed) return;  // nothing more reaches a dead output
   while (n > 0) {
     ssize_t w = ::write(1, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
+      report_write_error(errno);
       if (may_throw) quit(1);
       return;
     }
@@ -388,6 +401,8 @@ void restore() {
 }
 
 bool is_ansi() { return ansi_out(); }
+
+bool output_failed() { return g_output_failed; }
 
 void write(std::string_view bytes) {
   send_colours();

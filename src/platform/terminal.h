@@ -18,6 +18,9 @@ namespace platform::term {
 void init();
 // Restores the terminal as it was found; safe to call more than once.
 void restore();
+// Output could not be written (said once on standard error): the program
+// then ends with exit code 1.
+bool output_failed();
 
 bool is_ansi();  // output goes to a terminal
 
