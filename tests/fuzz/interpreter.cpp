@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int code = fuzz::play(start, typed);
   // Typed input never makes the game give up on its data.
   FUZZ_CHECK(code == 0 || code == -1);
+  FUZZ_CHECK(fuzz::output_is_harmless());
   fuzz::clear_output();
   return 0;
 }

@@ -91,6 +91,14 @@ void restore_file(const std::string& name) {
 
 std::string& output() { return g_output; }
 
+bool output_is_harmless() {
+  for (char ch : g_output) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if ((c < 32 && c != '\n') || c == 127) return false;
+  }
+  return true;
+}
+
 void clear_output() {
   // MURGWAL_FUZZ_SHOW=1 shows what each input made the game print.
   static const bool show = std::getenv("MURGWAL_FUZZ_SHOW") != nullptr;

@@ -45,6 +45,8 @@ void restore_file(const std::string& name);
 // With MURGWAL_FUZZ_SHOW set, clearing writes it to standard error first.
 std::string& output();
 void clear_output();
+// No control byte but the line end reached the screen.
+bool output_is_harmless();
 
 // Runs f. Returns the exit code when the game ended the program itself, -1
 // when f returned, -2 when a decoder refused a damaged record.
