@@ -4,6 +4,7 @@
 #include "codec/cp1250.h"
 #include "items/equipment.h"
 #include "items/hand_fixture.h"
+#include "platform/terminal.h"
 #include "state/flags.h"
 
 namespace {
@@ -58,6 +59,21 @@ TEST_F(Listings, ATypeFilterAndTheGrouping) {
   BOOLE[60] = 1;
   EXPECT_EQ(names(inventory()),
             (std::vector<std::string>{"woda", "chleb", "miecz", "sztylet", "list kredytowy", "talar", "moneta"}));
+}
+
+TEST_F(Listings, LinesAreColouredByTheKindOfItem) {
+  for (Word nr : {SWORD, WATER, POTION, HELMET}) carry(nr);
+  std::string ansi;
+  platform::term::capture(&ansi, true);
+  typed("ekwipunek", "");
+  KAVPN2::EKWIP(G1.PRZYSOBIE, false);
+  platform::term::capture(nullptr);
+  output();  // the fixture's capture again
+  const std::pair<const char*, int> cases[] = {
+      {"miecz", 94}, {"woda", 33}, {"mikstura", 31}, {"hełm", 92},
+  };
+  for (const auto& [name, sgr] : cases)
+    EXPECT_NE(ansi.find("\x1b[0;" + std::to_string(sgr) + ";40m" + name), std::string::npos) << name;
 }
 
 TEST_F(Listings, TheGroundShowsDescriptionsAndNoWeights) {

@@ -81,6 +81,16 @@ TEST_F(Identify, NamesResolveByPrefixWordAndOrdinal) {
     EXPECT_EQ(KAVPN2::STRTONR(s, G1.PRZYSOBIE), c.found) << c.typed;
     EXPECT_EQ(s, c.after) << c.typed;
   }
+  // Two swords: the second is "2.mie", and "3.mie" falls back on it as typed.
+  TOBJLIST two{};
+  COMMON::ADDOBJ(SWORD, 1, two);
+  COMMON::ADDOBJ(SHORT_SWORD, 1, two);
+  std::string s = "2.mie";
+  EXPECT_EQ(KAVPN2::STRTONR(s, two), SHORT_SWORD);
+  EXPECT_EQ(s, "mieczyk");
+  s = "3.mie";
+  EXPECT_EQ(KAVPN2::STRTONR(s, two), SHORT_SWORD);
+  EXPECT_EQ(s, "3.mie");
 }
 
 TEST_F(Identify, TheShortFormMarksUpWhatTheItemChanges) {
