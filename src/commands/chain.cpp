@@ -157,10 +157,18 @@ Next bank(void (*f)(), const std::string& question) {
 
 // ---- aliases --------------------------------------------------------------
 
+// An alias is kept as typed, in the player's code page, so that its body
+// runs as typed; on the screen it is shown as game text like any other.
+std::string shown(const std::string& typed) {
+  std::string s = typed;
+  COMMON::KONWERT_ZDO(s, G1.TRYB, 2);
+  return s;
+}
+
 Next alias_list() {
   TARVIK::PISZLN("A oto twoje aliasy:");
   for (const ALIE& a : ALIAS)
-    if (!a.CO.empty()) TARVIK::PISZLN(a.CO.str() + "  " + a.DALEJ.str());
+    if (!a.CO.empty()) TARVIK::PISZLN(shown(a.CO.str()) + "  " + shown(a.DALEJ.str()));
   return Next::GO;
 }
 
@@ -192,7 +200,7 @@ Next alias_define(const std::string& rest) {
     std::string body = rest;
     if (body.empty() || body.back() != ';') body += ';';
     a.DALEJ = body;
-    TARVIK::PISZLN("Polecenie: \"" + a.CO.str() + "\" oznacza teraz:" + a.DALEJ.str() + ".");
+    TARVIK::PISZLN("Polecenie: \"" + shown(a.CO.str()) + "\" oznacza teraz:" + shown(a.DALEJ.str()) + ".");
     return Next::CHAIN_END;
   }
   return Next::GO;  // forty other names: nothing is stored
@@ -201,7 +209,7 @@ Next alias_define(const std::string& rest) {
 Next alias_remove() {
   for (ALIE& a : ALIAS) {
     if (a.CO.empty() || a.CO.view() != ROZKAZ[2].view()) continue;
-    TARVIK::PISZLN("Usuwasz alias o nazwie \"" + a.CO.str() + "\".");
+    TARVIK::PISZLN("Usuwasz alias o nazwie \"" + shown(a.CO.str()) + "\".");
     a = ALIE{};
   }
   return Next::GO;
@@ -272,16 +280,16 @@ std::vector<Row> make_rows(const std::string& rest) {
                if (!ROZKAZ[4].empty()) s += " " + ROZKAZ[4].str();
                QUESTS::ZAPYTAJ(s);
                return Next::GO; }},
-      /*28*/ {W({&"weź"_w}), false, ask2("Co chcesz wziąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(1, ROZKAZ_OB[10]); return Next::GO; }},
-      /*29*/ {W({&"załóż"_w}), false, ask2("Co chcesz założyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10]); return Next::GO; }},
-      /*30*/ {W({&"dobądź"_w}), false, ask2("Co chcesz dobyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10]); return Next::GO; }},
-      /*31*/ {W({&"zostaw"_w}), false, ask2("Co chcesz zostawić?"_w), false, [] { KAVPN2::PRZEDMIOTY(3, ROZKAZ_OB[10]); return Next::GO; }},
-      /*32*/ {W({&"zdejmij"_w}), false, ask2("Co chcesz zdjąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10]); return Next::GO; }},
-      /*33*/ {W({&"opuść"_w}), false, ask2("Co chcesz opuścić?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10]); return Next::GO; }},
-      /*34*/ {W({&"schowaj"_w}), false, ask2("Co chcesz schować?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10]); return Next::GO; }},
-      /*35*/ {W({&"zażyj"_w}), false, ask2("Co chcesz zażyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(5, ROZKAZ_OB[10]); return Next::GO; }},
-      /*36*/ {W({&"zjedz"_w}), false, ask2("Co chcesz zjeść?"_w), false, [] { KAVPN2::PRZEDMIOTY(6, ROZKAZ_OB[10]); return Next::GO; }},
-      /*37*/ {W({&"wypij"_w}), false, ask2("Co chcesz wypić?"_w), false, [] { KAVPN2::PRZEDMIOTY(7, ROZKAZ_OB[10]); return Next::GO; }},
+      /*28*/ {W({&"weź"_w}), false, ask2("Co chcesz wziąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(1, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*29*/ {W({&"załóż"_w}), false, ask2("Co chcesz założyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*30*/ {W({&"dobądź"_w}), false, ask2("Co chcesz dobyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*31*/ {W({&"zostaw"_w}), false, ask2("Co chcesz zostawić?"_w), false, [] { KAVPN2::PRZEDMIOTY(3, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*32*/ {W({&"zdejmij"_w}), false, ask2("Co chcesz zdjąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*33*/ {W({&"opuść"_w}), false, ask2("Co chcesz opuścić?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*34*/ {W({&"schowaj"_w}), false, ask2("Co chcesz schować?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*35*/ {W({&"zażyj"_w}), false, ask2("Co chcesz zażyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(5, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*36*/ {W({&"zjedz"_w}), false, ask2("Co chcesz zjeść?"_w), false, [] { KAVPN2::PRZEDMIOTY(6, ROZKAZ_OB[10].str()); return Next::GO; }},
+      /*37*/ {W({&"wypij"_w}), false, ask2("Co chcesz wypić?"_w), false, [] { KAVPN2::PRZEDMIOTY(7, ROZKAZ_OB[10].str()); return Next::GO; }},
       /*38*/ {W({&"kup"_w}), false, ask2("Co chcesz kupić?"_w), false, [] { return go(KAVPN2::KUP); }},
       /*39*/ {W({&"sprzedaj"_w}), false, ask2("Co chcesz sprzedać?"_w), false, [] { return go(KAVPN2::SPRZEDAJ); }},
       /*40*/ {W({&"wyceń"_w}), false, ask("Co chcesz wycenić?"_w), false, [] { return go(wycen); }},

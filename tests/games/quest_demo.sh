@@ -31,19 +31,19 @@ moves=(
 play /cp3 < <(printf 'N\nJan\nczlowiek\nwoj\nm\n\033'; printf '%s\n' "${moves[@]}")
 expect_status 0
 expect_answer 1 "Oto przygody, w ktorych obecnie uczestniczysz:"
-expect_answer_not 1 "Drobne ogrodnictwo"
+expect_not_answer 1 "Drobne ogrodnictwo"
 expect_answer 4 "Szopa ogrodnika"
 expect_answer 4 "Co noc jakis dzik ryje mi grzadki."
 expect_answer 4 "Ogrodnik wzdycha ciezko i wraca do swoich narzedzi."
-expect_answer_not 5 "Drobne ogrodnictwo"
-expect_answer_not 6 "dzik"
+expect_not_answer 5 "Drobne ogrodnictwo"
+expect_not_answer 6 "dzik"
 expect_answer 7 "Co noc jakis dzik ryje mi grzadki."
 expect_answer 7 "Dziekuje ci z calego serca!"
 expect_answer 8 "Drobne ogrodnictwo"
 expect_answer 13 "Przykucasz za krzakiem fasoli i czekasz w ciszy na dzika."
 expect_answer 14 "Odchodzisz od grzadek."
 expect_answer 15 "Przykucasz za krzakiem fasoli"
-expect_answer_not 15 "wielki dzik"
+expect_not_answer 15 "wielki dzik"
 expect_order "Na grzadki wchodzi wielki dzik!" "Oto przygody, w ktorych obecnie uczestniczysz:" \
   "Drobne ogrodnictwo" "Przeploszyles go?" "- Wybieraj: 1) srebro, 2) ziola." \
   "Ogrodnik odlicza ci do reki trzydziesci monet." "Ogrody swiatynne maja w tobie przyjaciela." \
