@@ -66,13 +66,19 @@ TEST_F(ScriptContent, TheScriptsTheEngineRunsHaveTheirLabels) {
       {"skr/skr032.skr", {"032;"}},
       {"skr/skr034.skr", {"034;"}},
       {"skr/skr036.skr", {"036;", "036;rem"}},
-      {"skr/skr037.skr", {"037;30niezyje", "037;151niezyje_przed"}},
+      {"skr/skr037.skr", {"037;niezyje30", "037;niezyje_przed151"}},
   };
   for (const auto& [file, labels] : fixed) {
     ASSERT_TRUE(fs::exists(file)) << file;
     const V lines = btf::read_all_lines(file);
     for (const std::string& l : labels)
       EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << file << ": " << l;
+  }
+  // A death script runs only for a creature with code 66.
+  for (Word n : {30, 151}) {
+    TSMOB m;
+    ASSERT_TRUE(MOBS::DAWAJMOB(n, m));
+    EXPECT_TRUE(PROFF2::CZY2(66, m)) << "creature " << n;
   }
 }
 
