@@ -54,7 +54,7 @@ struct Action {
   LongInt a1 = 0, a2 = 0, a3 = 0;
 
   // Numbers from content are checked before they index anything.
-  bool in_range(std::int64_t v, std::int64_t lo, std::int64_t hi, const char* what) const {
+  bool in_range(std::int64_t v, std::int64_t lo, std::int64_t hi, const std::string& what) const {
     if (v >= lo && v <= hi) return true;
     screen::writeln("Błąd w akcji \""_w + line + "\": " + what + " " + std::to_string(v) + " poza zakresem " +
                     std::to_string(lo) + ".." + std::to_string(hi) + ".");
@@ -173,7 +173,7 @@ void mirror() {
 }
 
 void damage(const Action& a) {
-  if (!a.in_range(a.a1, 0, kMaxDice, "liczba kości") || !a.in_range(a.a2, 1, INT32_MAX, "liczba ścianek")) return;
+  if (!a.in_range(a.a1, 0, kMaxDice, "liczba kości"_w) || !a.in_range(a.a2, 1, INT32_MAX, "liczba ścianek"_w)) return;
   std::int64_t sum = 0;
   for (LongInt i = 0; i < a.a1; ++i) sum += Random(static_cast<LongWord>(a.a2));
   sum -= G1.AC / 2;

@@ -202,21 +202,20 @@ struct Pass {
   }
 };
 
-const char* const kTitles[66] = {
-    "",
-    "Kamienne serce", "Czarny smok", "Córka Dwellera", "Porwanie dzieci", "Lekcje Lothara",
-    "Wyczyść arenę", "Handlarka z bagien", "Dziecko Grimwalda", "Nieczysty", "Tajemnica Szakara",
-    "Trzy córki króla", "Tkacze", "Rebma", "Bractwo Justyny", "Stara kopalnia",
-    "", "", "Zemsta Marnaka", "Pogrzeb Kapitana", "Stuknięty dziadek",
-    "Wielki turniej", "Pomoc dla...", "Skrytobójcy kontra Caranel", "Gnomia misja", "Pechowy kurier",
-    "", "", "Naprawa latarni", "Lekcje Lothara", "Zaginiony artefakt",
-    "V13", "Tajemnica kopalni", "Uratować Seranisa", "Wielki skok", "Problem Artefixa",
-    "Kontakt", "Porwanie", "", "Projekt T.", "Zaginione dziecko",
-    "Tajemnicza wieża", "Spokojny trakt", "Atak szczurów", "W lesie śmierci", "",
-    "Szybka przesyłka", "Akt 3", "Piwniczny problem", "", "Przeznaczenie",
-    "Zwiad", "Tajemnice metalurgii", "Drobna przysługa", "Spadek", "Napad",
-    "Magiczna misja", "Pechowi uczniowie", "Szalony cieśla", "Informacja z DS", "Pomoc dla DS",
-    "Towarzysz Victorii", "Drobne ogrodnictwo", "", "", "Warunek Cadogana",
+const std::string* const kTitles[66] = {
+    &""_w, &"Kamienne serce"_w, &"Czarny smok"_w, &"Córka Dwellera"_w, &"Porwanie dzieci"_w,
+    &"Lekcje Lothara"_w, &"Wyczyść arenę"_w, &"Handlarka z bagien"_w, &"Dziecko Grimwalda"_w, &"Nieczysty"_w,
+    &"Tajemnica Szakara"_w, &"Trzy córki króla"_w, &"Tkacze"_w, &"Rebma"_w, &"Bractwo Justyny"_w,
+    &"Stara kopalnia"_w, &""_w, &""_w, &"Zemsta Marnaka"_w, &"Pogrzeb Kapitana"_w, &"Stuknięty dziadek"_w,
+    &"Wielki turniej"_w, &"Pomoc dla..."_w, &"Skrytobójcy kontra Caranel"_w, &"Gnomia misja"_w,
+    &"Pechowy kurier"_w, &""_w, &""_w, &"Naprawa latarni"_w, &"Lekcje Lothara"_w, &"Zaginiony artefakt"_w,
+    &"V13"_w, &"Tajemnica kopalni"_w, &"Uratować Seranisa"_w, &"Wielki skok"_w, &"Problem Artefixa"_w,
+    &"Kontakt"_w, &"Porwanie"_w, &""_w, &"Projekt T."_w, &"Zaginione dziecko"_w, &"Tajemnicza wieża"_w,
+    &"Spokojny trakt"_w, &"Atak szczurów"_w, &"W lesie śmierci"_w, &""_w, &"Szybka przesyłka"_w, &"Akt 3"_w,
+    &"Piwniczny problem"_w, &""_w, &"Przeznaczenie"_w, &"Zwiad"_w, &"Tajemnice metalurgii"_w,
+    &"Drobna przysługa"_w, &"Spadek"_w, &"Napad"_w, &"Magiczna misja"_w, &"Pechowi uczniowie"_w,
+    &"Szalony cieśla"_w, &"Informacja z DS"_w, &"Pomoc dla DS"_w, &"Towarzysz Victorii"_w,
+    &"Drobne ogrodnictwo"_w, &""_w, &""_w, &"Warunek Cadogana"_w,
 };
 
 // The number characters 3 and 4 of a quest's id give its title.
@@ -248,7 +247,7 @@ namespace QUESTS {
 
 void INITQUEST(const std::string& CIAG) {
   if (!digits4(CIAG)) {
-    screen::writeln("Błąd: zadanie \""_w + printable(CIAG) + "\" nie zaczyna się numerem.");
+    screen::writeln("Błąd: zadanie \""_w + printable(CIAG) + "\" nie zaczyna się numerem."_w);
     return;
   }
   if (!COMMON::FILEEXIST(file_of(CIAG.substr(0, 4)))) return;
@@ -258,7 +257,7 @@ void INITQUEST(const std::string& CIAG) {
   QLISTTAB::INSERT_L(q, QLISTTAB::ENDL(QUESTT), QUESTT);
 }
 
-std::string QUEST_GET_NAZWA(Byte n) { return n <= 65 ? std::string(kTitles[n]) : std::string(); }
+std::string QUEST_GET_NAZWA(Byte n) { return n <= 65 ? *kTitles[n] : std::string(); }
 
 void QINFO() {
   if (ROZKAZ[2].str().find("spotkane") != std::string::npos) {

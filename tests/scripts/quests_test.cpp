@@ -200,11 +200,11 @@ TEST_F(Quests, TheLogOfActiveQuests) {
 }
 
 TEST_F(Quests, TheLogOfQuestsMetInTwoColumns) {
-  for (int n : {5, 16, 36, 62}) G1.BOOLE_QUESTY_ZNALEZIONE[n] = true;  // 16 has no title
+  for (int n : {5, 16, 6, 62}) G1.BOOLE_QUESTY_ZNALEZIONE[n] = true;  // 16 has no title
   ROZKAZ[2] = "spotkane";
   QUESTS::QINFO();
   EXPECT_EQ(output(), std::string("Oto przygody, które napotkałeś na swojej drodze:\n") +
-                      " - Lekcje Lothara" + std::string(22, ' ') + " - Kontakt\n"
+                      " - Lekcje Lothara" + std::string(22, ' ') + " - Wyczyść arenę\n"
                       " - Drobne ogrodnictwo\n");
   EXPECT_EQ(QUESTS::QUEST_GET_NAZWA(65), "Warunek Cadogana");
   EXPECT_EQ(QUESTS::QUEST_GET_NAZWA(66), "");
