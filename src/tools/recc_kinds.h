@@ -31,12 +31,12 @@ inline const std::vector<Kind>& kinds() {
       creatures::static_kind(),
       creatures::state_kind(),
       creatures::area_list_kind(),
-      creatures::template_kind(),
       catalogues::catalogue_kind(),
       catalogues::skill_kind(),
       catalogues::effect_kind(),
       world::container_kind(),
       world::ground_kind(),
+      creatures::template_kind(),
   };
   return all;
 }
