@@ -38,6 +38,9 @@ void forget_held();
 
 bool make_dirs(const std::string& path);  // with parents; true when it exists afterwards
 bool remove(const std::string& path);
+// Creates the file empty, only when no file of that name exists: the one
+// caller that succeeds owns the name. False otherwise, errno saying why.
+bool create_new(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
 
 // Appends bytes to the file, which is created when missing. False, with the
