@@ -47,12 +47,6 @@ bool begins(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
 bool is_slot(LongInt n) { return n >= MOBQ_FIRST && n <= MOBQ_LAST; }
 
-std::string name_of(Word n) {
-  std::string name;
-  KAVPN2::DAWAJTXT(COMMON::SES(n), 1, 2, name);
-  return COMMON::ZDUZEJ(name);
-}
-
 // The file sequence of one key: its first file, then the position reached
 // in the active-quest list.
 struct Sequence {
@@ -372,6 +366,12 @@ void Walk::run() {
 
 namespace dialogue {
 
+std::string display_name(Word n) {
+  std::string name;
+  KAVPN2::DAWAJTXT(COMMON::SES(n), 1, 2, name);
+  return COMMON::ZDUZEJ(name);
+}
+
 std::string file_of(LongInt n) {
   std::string digits = COMMON::SES(n);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
@@ -454,7 +454,7 @@ void ZAGADAJ2(const std::string& s, bool advance) {
   }
   if (n == 0 || !TARVIK::CZYMOBGADA(n)) return;
   const std::string key = (is_slot(n) ? MOBQ[n].IMIE.str() : COMMON::SES(n)) + ";" + label;
-  Walk(key, name_of(n)).run();
+  Walk(key, dialogue::display_name(n)).run();
 }
 
 }  // namespace NEWGAD
@@ -464,7 +464,7 @@ namespace TARVIK {
 bool CZYMOBGADA(Word n) {
   TSMOB m{};
   if (!MOBS::DAWAJMOB(n, m)) return false;
-  const std::string name = name_of(n);
+  const std::string name = dialogue::display_name(n);
   const Byte r = m.RASA;
   const bool speaks = (r >= 1 && r <= 7) || (r >= 9 && r <= 13) || r == 17 || r == 36 || r == 37 || r == 39;
   if (!speaks) {

@@ -50,6 +50,9 @@ namespace dialogue {
 // creature whose file is used instead.
 inline constexpr std::size_t kStubBelow = 40;
 
+// Creature n's name as a sentence begins with it.
+std::string display_name(Word n);
+
 // "gad/gad" + n padded with zeros to four digits + ".gad".
 std::string file_of(LongInt n);
 // The dialogue file creature n talks from: its own, or the one its stub

@@ -21,6 +21,7 @@
 #include "tools/recc_creatures.h"
 #include "tools/recc_doors.h"
 #include "tools/recc_items.h"
+#include "tools/recc_talk.h"
 #include "tools/recc_world.h"
 
 namespace recc {
@@ -37,6 +38,7 @@ inline const std::vector<Kind>& kinds() {
       world::container_kind(),
       world::ground_kind(),
       creatures::template_kind(),
+      talk::chatter_kind(),
   };
   return all;
 }
