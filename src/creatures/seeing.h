@@ -8,6 +8,8 @@ namespace MOBS {
 void CHECKMOB();  // lists the creatures on the player's square
 // The creatures the player sees on square loc, dist squares away.
 void SCTXT(Word dist, const TLOKWSP& loc);
+// Creature n is alive, here and seen by the player.
+bool MOB_KONTAKTOWNY(LongInt n);
 }  // namespace MOBS
 
 namespace PROFF2 {

@@ -5,4 +5,5 @@
 namespace MOBS {
 void CHECKMOB() { PENDING("MOBS.CHECKMOB"); }
 void SCTXT(Word, const TLOKWSP&) { PENDING("MOBS.SCTXT"); }
+bool MOB_KONTAKTOWNY(LongInt) { return PENDING("MOBS.MOB_KONTAKTOWNY"); }
 }  // namespace MOBS

@@ -309,3 +309,41 @@ char WYBKLAW(const std::string& allowed) {
 }
 
 }  // namespace TARVIK
+
+namespace textinput {
+
+std::string plain_line() {
+  namespace keys = platform::keys;
+  namespace term = platform::term;
+  std::string line;
+  for (;;) {
+    int k = keys::readkey();
+    if (k == 13) break;
+    if (k == 0) {
+      keys::readkey();  // an extended key types nothing
+      continue;
+    }
+    if (k == 8) {
+      if (line.empty()) continue;
+      std::size_t cut_at = line.size() - 1;
+      if (G1.TRYB == 5)
+        while (cut_at > 0 && (static_cast<Byte>(line[cut_at]) & 0xC0) == 0x80) --cut_at;
+      line.erase(cut_at);
+      int x = term::wherex();
+      if (x > 1) {
+        term::gotoxy(x - 1, term::wherey());
+        term::write(" ");
+        term::gotoxy(x - 1, term::wherey());
+      }
+      continue;
+    }
+    if (k == 27 || k < 32) continue;
+    line += static_cast<char>(k);
+    term::set_utf8(G1.TRYB == 5);
+    term::write(std::string(1, static_cast<char>(k)));
+  }
+  term::newline();
+  return line;
+}
+
+}  // namespace textinput
