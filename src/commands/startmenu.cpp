@@ -14,7 +14,6 @@
 #include "state/player.h"
 #include "state/save_state.h"
 #include "text/codepage.h"
-#include "text/editor.h"
 #include "text/keyed.h"
 #include "text/screen.h"
 #include "text/strings.h"
@@ -25,6 +24,40 @@ namespace MAIN {
 namespace {
 
 void colour(int c) { platform::term::set_color(c); }
+
+// The terminal's plain line input: typed bytes are echoed, Backspace takes
+// the last character back (a UTF-8 letter whole), Enter ends the line.
+std::string read_plain_line() {
+  std::string line;
+  for (;;) {
+    int k = platform::keys::readkey();
+    if (k == 13) break;
+    if (k == 0) {
+      platform::keys::readkey();  // an extended key types nothing
+      continue;
+    }
+    if (k == 8) {
+      if (line.empty()) continue;
+      std::size_t cut_at = line.size() - 1;
+      if (G1.TRYB == 5)
+        while (cut_at > 0 && (static_cast<Byte>(line[cut_at]) & 0xC0) == 0x80) --cut_at;
+      line.erase(cut_at);
+      int x = platform::term::wherex();
+      if (x > 1) {
+        platform::term::gotoxy(x - 1, platform::term::wherey());
+        platform::term::write(" ");
+        platform::term::gotoxy(x - 1, platform::term::wherey());
+      }
+      continue;
+    }
+    if (k == 27 || k < 32) continue;
+    line += static_cast<char>(k);
+    platform::term::set_utf8(G1.TRYB == 5);
+    platform::term::write(std::string(1, static_cast<char>(k)));
+  }
+  platform::term::newline();
+  return line;
+}
 
 // An answer folded for the lookups: capitals, then plain letters (the typed
 // text is in the terminal's code page, UTF-8 included).
@@ -86,7 +119,7 @@ bool try_load(Byte n) {
 void ask_name() {
   while (G1.IMIE.empty()) {
     TARVIK::PISZ("Podaj swe imię, śmiałku: "_w);
-    std::string name = textinput::plain_line();
+    std::string name = read_plain_line();
     quit_on_qqw(name);
     // The name is game text from now on: Windows-1250, whatever the terminal sends.
     COMMON::KONWERT_ZDO(name, G1.TRYB, 2);
@@ -107,7 +140,7 @@ void ask_race() {
     colour(7);
     TARVIK::PISZ("Wybierz rasę twego bohatera: "_w);
     colour(15);
-    std::string line = textinput::plain_line();
+    std::string line = read_plain_line();
     quit_on_qqw(line);
     std::string text = folded_upper(line);
     if (text == "POMOC") {
@@ -137,7 +170,7 @@ void ask_profession() {
     colour(7);
     TARVIK::PISZ("Wybierz profesję: "_w);
     colour(15);
-    std::string line = textinput::plain_line();
+    std::string line = read_plain_line();
     quit_on_qqw(line);
     if (line == "pomoc") {
       help("poczp3");
@@ -200,7 +233,7 @@ void ask_sex() {
     colour(7);
     TARVIK::PISZ("Wybierz plec: ");
     colour(15);
-    std::string line = textinput::plain_line();
+    std::string line = read_plain_line();
     if (line == "pomoc") {
       help("poczp4");
       continue;

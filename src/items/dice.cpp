@@ -91,7 +91,7 @@ namespace TARVIK {
 
 void HAZARD() {
   KAVPN2::OPISTN("hazbeg", 2);
-  const std::string choice = cut(textinput::plain_line(), 10);
+  const std::string choice = cut(editor::read_plain_line(), 10);
   if (choice.empty()) return;
   if (choice[0] == '1') cards();
   if (choice[0] == '2') dice();

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 #include "character/skills.h"
@@ -108,13 +107,6 @@ std::int64_t haggle(std::int64_t total, int direction, const std::string& failur
   return total + direction * (r + 1);
 }
 
-// Weight in kilograms with two decimals, a blank before fewer than ten.
-std::string kilograms(Word grams) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%s%.2Lf", grams / 1000 < 10 ? " " : "", static_cast<Extended>(grams) / 1000.0L);
-  return buf;
-}
-
 std::string right_aligned(const std::string& s, std::size_t width) {
   return s.size() < width ? std::string(width - s.size(), ' ') + s : s;
 }
@@ -180,7 +172,7 @@ void LISTY(const TLOKWSP& LS) {
     TARVIK::KOLOR(above_level ? 4 : 7);
     TARVIK::PISZ(right_aligned(COMMON::SES(o.LEVEL), 4) + " ");
     if (heavy) TARVIK::KOLOR(4);
-    TARVIK::PISZ(kilograms(o.WAGA));
+    TARVIK::PISZ((o.WAGA / 1000 < 10 ? " " : "") + items::kilograms(o.WAGA));
     NORM();
     TARVIK::PISZ(" ] ");
     TARVIK::KOLOR(dear || above_level || heavy ? 4 : 7);

@@ -41,10 +41,8 @@ char WYBKLAW(const std::string& allowed);
 
 }  // namespace TARVIK
 
-namespace textinput {
-// A plain line read straight from the terminal, for the screens that do not
-// use the editor: typed bytes are echoed, Backspace takes the last character
-// back (a UTF-8 letter whole), Enter ends the line, Esc, control keys and
-// cursor or function keys type nothing.
-std::string plain_line();
-}  // namespace textinput
+namespace editor {
+// A plain input line, not the line editor: the bytes as typed (in the
+// player's code page), echoed, Backspace taking back a character.
+std::string read_plain_line();
+}  // namespace editor

@@ -625,6 +625,30 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
   EXPECT_LE(placed, 12);
 }
 
+TEST_F(WorldContent, AnAppraiserAndASpringForTheItemCommands) {
+  // "identyfikuj" needs a placed creature with the appraiser's attribute.
+  const std::vector<TSMOB> init = records<TSMOB>("dat/mobyinit.dat");
+  const std::vector<TMOBIK> dekl = records<TMOBIK>("dat/mobydekl.dat");
+  ASSERT_EQ(init.size(), MOBY_MAX);
+  ASSERT_EQ(dekl.size(), MOBY_MAX);
+  int appraisers = 0;
+  for (Word n = 1; n <= MOBY_MAX; ++n) {
+    const bool placed = !(dekl[n - 1].LOKACMOB == TLOKWSP{0, 0, 0});
+    const auto& p = init[n - 1].PARAM;
+    if (placed && std::find(p.begin(), p.end(), Byte{44}) != p.end()) ++appraisers;
+  }
+  EXPECT_GE(appraisers, 1);
+  // "pij" and "napełnij" at the well of Murgwal, where an empty waterskin lies.
+  const auto well = blocks_of("miasto.are", {282, 338, 13});
+  ASSERT_FALSE(well.empty());
+  EXPECT_TRUE(well.front()->letter("w"));
+  bool skin = false;
+  for (const TLOKOBJLIST& pile : records<TLOKOBJLIST>("dat/objdown.dat"))
+    if (pile.WSP == TLOKWSP{282, 338, 13})
+      for (int e = 1; e <= pile.OL.LAST; ++e) skin = skin || (pile.OL.OBJ[e].NUMER >= 381 && pile.OL.OBJ[e].NUMER <= 384);
+  EXPECT_TRUE(skin) << "a waterskin to fill at the well";
+}
+
 TEST_F(WorldContent, ContainersAndPilesLieOnSquaresOfTheWorld) {
   auto on_a_square = [&](const TLOKWSP& l) {
     for (const auto& [name, a] : areas)
