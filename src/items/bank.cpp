@@ -29,8 +29,8 @@ Amount amount(bool drop_every_minus) {
 }
 
 void too_large() { TARVIK::PISZLN("Ta kwota jest za duża. Podziel ją na mniejsze."_w); }
-void invalid() { TARVIK::PISZLN("Nieprawidłowa kwota."); }
-void banker_says(const std::string& words) { TARVIK::PISZLN("Bankier mówi \"" + words + "\""); }
+void invalid() { TARVIK::PISZLN("Nieprawidłowa kwota."_w); }
+void banker_says(const std::string& words) { TARVIK::PISZLN("Bankier mówi \""_w + words + "\""); }
 
 }  // namespace
 

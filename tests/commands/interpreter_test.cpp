@@ -30,6 +30,7 @@ struct Interpreter : ::testing::Test {
   testsupport::DataDir dir;
   Interpreter() {
     dir.write_btf("dat/tn.dat", kTn);
+    dir.write("dat/shopinit.dat", std::string());  // the clock's turnover at six reads it
     ROZKHIST = TROZKHIST{};
     ALIAS = TALIASY{};
     ROZKAZ = TSTRTAB{};
