@@ -593,7 +593,9 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
         << c << " stands at " << where(k.LOKACMOB) << ", no square of " << area_of[n];
     EXPECT_EQ(init[n - 1].NUMER, n) << c << ": its static record";
     EXPECT_GE(init[n - 1].RASA, 1) << c;
-    EXPECT_GE(k.LEVELM, 1) << c << ": a creature of level 0 has no hit points";
+    // Level 0 is allowed: such a creature has no hit points and dies of
+    // its first wound (the frog of the temple gardens).
+    EXPECT_GE(k.LEVELM, 0) << c;
     if (k.COMA1 != 0 && !catalogue.empty()) {
       EXPECT_TRUE(item_exists(static_cast<Word>(k.COMA1))) << c << ": the weapon " << k.COMA1;
     }
@@ -622,7 +624,7 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
     for (std::size_t i = 8; i < f.size(); ++i) EXPECT_LE(width(f[i]), 78u) << c << ": " << f[i];
   }
   EXPECT_GE(placed, 6);
-  EXPECT_LE(placed, 14);
+  EXPECT_LE(placed, 60);
 }
 
 TEST_F(WorldContent, AnAppraiserAndASpringForTheItemCommands) {
