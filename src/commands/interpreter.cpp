@@ -306,8 +306,8 @@ void CHECKS(const std::string& argument) {
   }
 
   developer_words(line);
-  const bool is_cheat_code = cheat::opens(line);
-  if (is_cheat_code) CHEATY = true;
+  if (cheat::opens(line)) CHEATY = true;
+  const bool is_cheat_code = cheat::is_code(line);
   if (CHEATY) cheat_words(line);
   always_words(line);
 
