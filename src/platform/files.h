@@ -15,6 +15,10 @@ std::string game_path(std::string name);
 bool exists(const std::string& path);      // a file that can be opened for reading
 std::optional<std::uint64_t> size(const std::string& path);
 std::optional<std::vector<std::uint8_t>> read_all(const std::string& path);
+// A regular file read whole, for files anyone may put in the game's way (the
+// saves): nothing when it cannot be opened, is no regular file (a pipe is
+// never waited on, a device never read) or holds more than `max` bytes.
+std::optional<std::vector<std::uint8_t>> read_regular(const std::string& path, std::uint64_t max);
 bool make_dirs(const std::string& path);  // with parents; true when it exists afterwards
 bool remove(const std::string& path);
 // Creates the file empty, only when no file of that name exists: the one

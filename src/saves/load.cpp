@@ -39,11 +39,10 @@ struct Examined {
 
 Examined examine(int slot, saves::Image* image) {
   Examined r;
-  // A file longer than any save is not read at all.
+  // Only a regular file no longer than any save is read: a pipe, a device
+  // or a directory in its place is a damaged save.
   const std::string file = saves::path(slot);
-  const auto size = platform::files::size(file);
-  std::optional<std::vector<Byte>> bytes;
-  if (size && *size <= saves::MAX_SIZE) bytes = platform::files::read_all(file);
+  const std::optional<std::vector<Byte>> bytes = platform::files::read_regular(file, saves::MAX_SIZE);
   if (bytes) r.head = saves::header(*bytes);
   if (!r.head) {
     r.damaged = true;
