@@ -208,7 +208,7 @@ void developer_words_before_checks() {
     for (int i = 0; i <= 4320 && G1.CZAS != 4315; ++i) KAVPN2::CZASJ(1);
   }
   BOOLE[39] = 0;
-  if (line == "br1") ++G1.EXPE;
+  if (line == "br1") G1.EXPE = add_sat(G1.EXPE, 1);
   if (line == "br2") {
     for (int c = 1; c <= 15; ++c) {
       platform::term::set_background(c);
