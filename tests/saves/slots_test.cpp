@@ -202,6 +202,13 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
   many_quests.push_back(41);
   many_quests.push_back(0);
   many_quests.resize(many_quests.size() + 41 * 582 + 4);
+  // The area file a save names must be a file of area/, named plainly.
+  auto area = [&good](const std::string& name) {
+    auto b = good;
+    b[1084] = static_cast<Byte>(name.size());
+    for (std::size_t i = 0; i < 12; ++i) b[1085 + i] = i < name.size() ? static_cast<Byte>(name[i]) : 0;
+    return b;
+  };
   struct Case {
     const char* what;
     std::vector<Byte> bytes;
@@ -211,7 +218,15 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
       {"a wrong length byte", bad_length, true},
       {"41 quests", many_quests, true},
       {"shorter than a player record", std::vector<Byte>(good.begin(), good.begin() + 8000), false},
+      {"an area up two directories", area("../../etc/pa"), true},
+      {"an area in a directory", area("x/t.are"), true},
+      {"an area after a backslash", area("x\\t.are"), true},
+      {"an area of two dots", area(".."), true},
+      {"an area with no file", area("brak.are"), true},
+      {"no area", area(""), true},
+      {"an area that is a directory", area("kat"), true},
   };
+  std::filesystem::create_directories(dir.path() + "/area/kat");
   const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n");
   for (const Case& c : cases) {
     put(2, c.bytes);
