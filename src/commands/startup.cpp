@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/terminal.h"
 #include "saves/save.h"
+#include "saves/save_file.h"
 #include "scripts/bureau.h"
 #include "scripts/quests.h"
 #include "state/aliases.h"
@@ -308,6 +309,9 @@ int MURGWAL(const std::vector<std::string>& args) {
   G1A.TRYB_TEXT = 1;
 
   start_up();
+  // What a game killed while saving left behind goes before any save is
+  // listed or written.
+  saves::remove_stale_temporaries();
   POCZATEK();
   first_square();
 

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,14 @@
 #include <cstring>
 
 namespace platform::files {
+
+namespace {
+
+// The temporary of write_atomic: the target's name, ".tmp" and the writer's
+// process number.
+constexpr char kTmp[] = ".tmp";
+
+}  // namespace
 
 std::string game_path(std::string name) {
   for (char& c : name)
@@ -119,7 +129,7 @@ bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string dir = ".";
   std::size_t slash = path.rfind('/');
   if (slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  std::string tmp = path + kTmp + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return fail("cannot create " + tmp, "");
   const std::uint8_t* p = bytes.data();
@@ -150,6 +160,26 @@ bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& byte
     ::close(dfd);
   }
   return true;
+}
+
+void remove_stale_temporaries(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    const std::size_t at = name.rfind(kTmp);
+    if (at == std::string::npos || at == 0) continue;
+    const std::string digits = name.substr(at + sizeof kTmp - 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
+    struct stat st{};
+    const std::string path = dir + "/" + name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(d);
 }
 
 std::string config_dir() {

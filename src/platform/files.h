@@ -31,6 +31,10 @@ bool rename(const std::string& from, const std::string& to);
 // old file is untouched, the temporary removed, and `error` says why.
 bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& bytes,
                   std::string* error = nullptr);
+// Removes the temporary files of write_atomic in the directory `dir` that a
+// process killed while writing left behind (those of processes still
+// running are theirs).
+void remove_stale_temporaries(const std::string& dir);
 
 // $XDG_CONFIG_HOME (when set and absolute) or $HOME/.config, then "Murgwal 1.3".
 std::string config_dir();

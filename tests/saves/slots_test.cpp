@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -36,6 +40,24 @@ TEST_F(SaveGame, TheFirstSaveTakesSlot1AndMovesTheJournalBesideIt) {
 }
 
 // A slot is free only when no file of that name exists, whatever it is.
+// What a save killed halfway left behind goes with the next save; the
+// temporary file of a game still running stays.
+TEST_F(SaveGame, ASaveRemovesStaleTemporaryFiles) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process that has ended
+  const std::string dead = ".tmp" + std::to_string(child), alive = ".tmp" + std::to_string(::getppid());
+  fs::create_directories(save_dir());
+  for (const std::string& name : {"zapis1.mgz" + dead, "zapis7.mgy" + dead, "zapis2.mgz" + alive, std::string("inny.txt")})
+    dir.write("config/Murgwal 1.3/zapisy/" + name, std::string(10, 'x'));
+  ASSERT_TRUE(MAIN::SAVE());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(save_dir())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"inny.txt", "zapis1.mgz", "zapis2.mgz" + alive}));
+}
+
 TEST_F(SaveGame, ANewGameTakesTheFirstSlotWithNoFile) {
   struct Case {
     const char* what;
