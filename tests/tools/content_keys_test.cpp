@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "items/catalogue.h"
+#include "platform/files.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
 #include "text/btf.h"
@@ -27,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kFiles[] = {"", "dat/tn.dat", "dat/book.dat", "dat/reszta.dat", "dat/texts2.dat", "dat/d.dat"};
+constexpr Byte kBook = 16;  // the item type "czytaj" reads
 // DAWAJTXT's kinds of the text files.
 const std::map<int, std::string> kKinds = {{3, "dat/tn.dat"}, {4, "dat/reszta.dat"}, {5, "dat/book.dat"}};
 
@@ -107,6 +110,13 @@ std::vector<std::string> family(const std::string& file, const std::string& pref
   if (file == "dat/reszta.dat" && prefix == "txrest") numbered(0, 8);  // the rest round's random digit
   if (file == "dat/tn.dat" && prefix == "d") numbered(0, 299);         // the calendar's day of the year
   if (file == "dat/tn.dat" && prefix == "m") numbered(1, 15);          // and its month
+  if (file == "dat/book.dat" && prefix == "czyt:") {                  // a text per book of the catalogue
+    auto obj = platform::files::read_all("dat/obj.dat");
+    for (std::size_t at = 0; obj && at + items::RECORD_SIZE <= obj->size(); at += items::RECORD_SIZE) {
+      const TOBJ o = items::decode_record(std::span<const Byte>(obj->data() + at, items::RECORD_SIZE));
+      if (o.TYP == kBook) keys.push_back(prefix + std::to_string(o.NUMER));
+    }
+  }
   if (file == "dat/reszta.dat" && prefix == "pomoc:") {                // a page per help topic
     auto at = std::find(tn.begin(), tn.end(), "pomoc:");
     for (++at; at != tn.end() && *at != "pomoc::"; ++at) keys.push_back(textconv::w1250_to_utf8(prefix + *at));
