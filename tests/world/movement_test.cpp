@@ -299,11 +299,10 @@ TEST_F(Courier, TakesTheParcelInTime) {
   G1.QUESTBT.ILECZASU = 50;
   MAIN::IDZIEM('e');
   EXPECT_NE(output().find("Kurier bierze paczkę."), std::string::npos);
-  // He leaves by a random exit, then his slot is freed.
-  std::vector<std::string> leaving;
-  for (const std::string& r : reached)
-    if (r == "MOBS.SUNMOBA2" || r == "MOBS.KILLMOBQ") leaving.push_back(r);
-  EXPECT_EQ(leaving, (std::vector<std::string>{"MOBS.SUNMOBA2", "MOBS.KILLMOBQ"}));
+  // He leaves by a random exit, and his slot is freed.
+  EXPECT_EQ(reached_count("MOBS.SUNMOBA2"), 1);
+  EXPECT_TRUE(MOBQ[240].ID.empty());
+  EXPECT_TRUE(MOBQ[240].IMIE.empty());
   EXPECT_EQ(G1.QUESTBT.ILECZASU, 0);
   EXPECT_FALSE(has_parcel());
   EXPECT_EQ(BOOLE[61], 1);
