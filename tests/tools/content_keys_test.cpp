@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "items/bank.h"
 #include "items/catalogue.h"
 #include "platform/files.h"
 #include "support/data_dir.h"
@@ -74,7 +75,23 @@ std::vector<Lookup> lookups_in_the_engine() {
     const std::string rel = fs::relative(e.path(), MURGWAL_SOURCE_DIR).string();
     // The tools and the lookups themselves name no keys of the game.
     if (rel.rfind("src/tools/", 0) == 0 || rel == "src/text/keyed.cpp") continue;
-    const std::string text = read(e.path());
+    // Only the lines that name a lookup (with the two after them, for a call
+    // that goes on) are matched: the patterns are slow on whole files.
+    const std::string whole = read(e.path());
+    std::vector<std::string> file_lines;
+    for (std::size_t at = 0; at <= whole.size();) {
+      std::size_t nl = whole.find('\n', at);
+      if (nl == std::string::npos) nl = whole.size();
+      file_lines.push_back(whole.substr(at, nl - at));
+      at = nl + 1;
+    }
+    static const std::regex named(R"re(OPISTN|DAWAJTXT|OBCZAJSTRINGA|skip_to|line != "|next\(\) != "|\b(help|keyed|escort)\()re");
+    std::string text;
+    for (std::size_t i = 0; i < file_lines.size(); ++i) {
+      if (!std::regex_search(file_lines[i], named)) continue;
+      for (std::size_t j = i; j < file_lines.size() && j < i + 3; ++j) text += file_lines[j] + "\n";
+      text += "\n";
+    }
     for (auto it = std::sregex_iterator(text.begin(), text.end(), block); it != std::sregex_iterator(); ++it)
       found.push_back({kFiles[std::stoi((*it)[3])], (*it)[1], (*it)[2].matched, rel});
     for (auto it = std::sregex_iterator(text.begin(), text.end(), record); it != std::sregex_iterator(); ++it) {
@@ -117,6 +134,8 @@ std::vector<std::string> family(const std::string& file, const std::string& pref
       if (o.TYP == kBook) keys.push_back(prefix + std::to_string(o.NUMER));
     }
   }
+  if (file == "dat/reszta.dat" && prefix == "txkarcz")                 // the text of every dish
+    for (const TKARCZMA& d : items::read_tavern_file()) keys.push_back(prefix + std::to_string(d.NUMER));
   if (file == "dat/reszta.dat" && prefix == "pomoc:") {                // a page per help topic
     auto at = std::find(tn.begin(), tn.end(), "pomoc:");
     for (++at; at != tn.end() && *at != "pomoc::"; ++at) keys.push_back(textconv::w1250_to_utf8(prefix + *at));
