@@ -4,6 +4,7 @@
 
 
 namespace KAVPN2 {
+Word STRTONR(std::string&, const TOBJLIST&) { return PENDING("KAVPN2.STRTONR"); }
 void IDENT(LongInt, bool, std::string&) { PENDING("KAVPN2.IDENT"); }
 void POSWIEC() { PENDING("KAVPN2.POSWIEC"); }
 void OBCZAJOBJ() { PENDING("KAVPN2.OBCZAJOBJ"); }

@@ -5,6 +5,7 @@
 
 namespace QUESTS {
 void QINFO() { PENDING("QUESTS.QINFO"); }
+void INITQUEST(const std::string&) { PENDING("QUESTS.INITQUEST"); }
 }  // namespace QUESTS
 
 namespace MAIN {
