@@ -7,7 +7,6 @@
 #include "creatures/arealist.h"
 #include "creatures/seeing.h"
 #include "items/identify.h"
-#include "scripts/events.h"
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/objects_state.h"
@@ -18,6 +17,7 @@
 #include "text/strings.h"
 #include "text/writers.h"
 #include "world/coords.h"
+#include "world/hooks.h"
 #include "world/location.h"
 #include "world/movement.h"
 
@@ -27,7 +27,7 @@ constexpr int kFileTn = 1, kFileD = 5;
 constexpr LongInt kExitForEntrances = '0';  // an area exit marked for the entrances of its square
 
 void run_script(LongInt nr) {
-  if (nr >= 1 && nr <= 0xFFFF) NEWGAD::RUN_SKRYPT(static_cast<Word>(nr), "", "");
+  if (nr >= 1 && nr <= 0xFFFF) world::hooks::run_script(static_cast<Word>(nr), "");
 }
 
 // The first object of the square of that type whose name passes the test.

@@ -75,6 +75,9 @@ class AliveTest : public worldtest::WorldTest {
     std::vector<std::string> q = quest_texts_;
     q.push_back("koniec pliku!");
     file("dat/mobyq.dat", q);
+    TKRAINAMOBY list = MOBYWK;
+    list.KRAINA = "t";
+    raw(creatures::AREA_LIST_FILE, creatures::encode_area_list(list));
     creatures::reset_cache();
   }
 
