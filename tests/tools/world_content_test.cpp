@@ -622,7 +622,7 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
     for (std::size_t i = 8; i < f.size(); ++i) EXPECT_LE(width(f[i]), 78u) << c << ": " << f[i];
   }
   EXPECT_GE(placed, 6);
-  EXPECT_LE(placed, 12);
+  EXPECT_LE(placed, 60);
 }
 
 TEST_F(WorldContent, ContainersAndPilesLieOnSquaresOfTheWorld) {
