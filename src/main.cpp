@@ -41,5 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::term::restore();
+  // Output lost at the very end still makes the run a failure.
+  if (platform::term::output_failed()) return 1;
   return code;
 }

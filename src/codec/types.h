@@ -57,5 +57,5 @@ struct Arr {
   constexpr void fill(const T& x) {
     for (auto& e : v) e = x;
   }
-  friend constexpr bool operator==(const Arr&, const Arr&) = default;
+  friend bool operator==(const Arr&, const Arr&) = default;
 };

@@ -157,10 +157,18 @@ Next bank(void (*f)(), const std::string& question) {
 
 // ---- aliases --------------------------------------------------------------
 
+// An alias is kept as typed, in the player's code page, so that its body
+// runs as typed; on the screen it is shown as game text like any other.
+std::string shown(const std::string& typed) {
+  std::string s = typed;
+  COMMON::KONWERT_ZDO(s, G1.TRYB, 2);
+  return s;
+}
+
 Next alias_list() {
   TARVIK::PISZLN("A oto twoje aliasy:");
   for (const ALIE& a : ALIAS)
-    if (!a.CO.empty()) TARVIK::PISZLN(a.CO.str() + "  " + a.DALEJ.str());
+    if (!a.CO.empty()) TARVIK::PISZLN(shown(a.CO.str()) + "  " + shown(a.DALEJ.str()));
   return Next::GO;
 }
 
@@ -192,7 +200,7 @@ Next alias_define(const std::string& rest) {
     std::string body = rest;
     if (body.empty() || body.back() != ';') body += ';';
     a.DALEJ = body;
-    TARVIK::PISZLN("Polecenie: \"" + a.CO.str() + "\" oznacza teraz:" + a.DALEJ.str() + ".");
+    TARVIK::PISZLN("Polecenie: \"" + shown(a.CO.str()) + "\" oznacza teraz:" + shown(a.DALEJ.str()) + ".");
     return Next::CHAIN_END;
   }
   return Next::GO;  // forty other names: nothing is stored
@@ -201,7 +209,7 @@ Next alias_define(const std::string& rest) {
 Next alias_remove() {
   for (ALIE& a : ALIAS) {
     if (a.CO.empty() || a.CO.view() != ROZKAZ[2].view()) continue;
-    TARVIK::PISZLN("Usuwasz alias o nazwie \"" + a.CO.str() + "\".");
+    TARVIK::PISZLN("Usuwasz alias o nazwie \"" + shown(a.CO.str()) + "\".");
     a = ALIE{};
   }
   return Next::GO;

@@ -1,5 +1,8 @@
 #include "commands/interpreter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "character/levels.h"
 #include "codec/cp1250.h"
 #include "commands/chain.h"
@@ -31,7 +34,21 @@
 namespace MAIN {
 namespace {
 
-int g_alias_depth = 0;
+// What one typed line has expanded into through its aliases: the aliases
+// being run (innermost last) and the rounds their commands have taken. A
+// line that would run more than kMaxRepeat rounds, or an alias that would
+// run itself again, is stopped whole, with one message.
+struct Expansion {
+  std::vector<int> active;
+  LongInt rounds = 0;
+  bool stopped = false;
+};
+Expansion g_expansion;
+
+void stop_expansion(const std::string& why) {
+  if (!g_expansion.stopped) TARVIK::PISZLN(why);
+  g_expansion.stopped = true;
+}
 
 void bare(const std::string& s) { screen::write_bytes(s); }
 void bare_line(const std::string& s) {
@@ -208,12 +225,16 @@ void split_and_fold(const std::string& line) {
   if (!ROZKAZ[3].empty()) e10 += " " + ROZKAZ[3].str();
   if (!ROZKAZ[4].empty()) e10 += " " + ROZKAZ[4].str();
   ROZKAZ[10] = e10;
-  // CP852 letters lose their diacritics. UTF-8 input is left as it is: its
-  // continuation bytes would be taken for CP852 letters (the capital "Ć" and
-  // "Ę" would turn into other bytes).
+  // Every element loses its diacritics, in whatever code page the player
+  // types, so that words typed with Polish letters match as those typed
+  // without them. ROZKAZ_OB keeps the letters as typed (only CP852 ones
+  // removed, UTF-8 left whole: its continuation bytes are no CP852 letters)
+  // for what is kept as text, a journal note.
   for (int k = 1; k <= 12; ++k) {
-    ROZKAZ_OB[k] = cp == 5 ? ROZKAZ[k].str() : COMMON::OBETNIJ_INP(ROZKAZ[k]);
-    ROZKAZ[k] = ROZKAZ_OB[k];
+    std::string typed = ROZKAZ[k].str();
+    ROZKAZ_OB[k] = cp == 5 ? typed : COMMON::OBETNIJ_INP(typed);
+    COMMON::KONWERT_ZDO(typed, cp, 3);
+    ROZKAZ[k] = cp == 5 ? typed : COMMON::OBETNIJ_INP(typed);
   }
   S2T = !ROZKAZ[2].empty();
 }
@@ -222,23 +243,24 @@ void split_and_fold(const std::string& line) {
 bool run_alias() {
   for (int a = 1; a <= 40; ++a) {
     if (ROZKAZ[1].view() != ALIAS[a].CO.view()) continue;
-    if (!ALIAS[a].CO.empty() && g_alias_depth >= kMaxAliasDepth) {
-      TARVIK::PISZLN("Alias wywołuje sam siebie: przerwano."_w);
+    if (ALIAS[a].CO.empty()) continue;  // a free slot's empty body does nothing
+    if (std::find(g_expansion.active.begin(), g_expansion.active.end(), a) != g_expansion.active.end()) {
+      stop_expansion("Alias wywołuje sam siebie: przerwano."_w);
       return true;
     }
     const std::string body = ALIAS[a].DALEJ.str();
     std::string acc;
     bool abandoned = false;
+    g_expansion.active.push_back(a);
     for (char c : body) {
+      if (g_expansion.stopped) break;
       if (c == ';' && BOOLE[FLAG::DALEJ]) {
-        ++g_alias_depth;
         try {
           CHECKS(acc);
         } catch (...) {
-          --g_alias_depth;
+          g_expansion.active.pop_back();
           throw;
         }
-        --g_alias_depth;
         acc.clear();
       } else if (c != ';') {
         acc += c;
@@ -249,6 +271,7 @@ bool run_alias() {
         break;
       }
     }
+    g_expansion.active.pop_back();
     if (!abandoned) return true;
   }
   return false;
@@ -275,6 +298,12 @@ void chain_end(bool known) {
 void CHECKS(const std::string& argument) {
   std::string line = cut(argument, 255);
   CJ = true;
+  // A call from an alias body shares the typed line's allowance.
+  const bool from_alias = !g_expansion.active.empty();
+  if (!from_alias) {
+    g_expansion.rounds = 0;
+    g_expansion.stopped = false;
+  }
 
   developer_words(line);
   const bool is_cheat_code = cheat::opens(line);
@@ -298,6 +327,9 @@ void CHECKS(const std::string& argument) {
   for (;;) {
     if (run) {
       // Every repetition starts here with the same line.
+      if (from_alias && ++g_expansion.rounds > kMaxRepeat)
+        stop_expansion("Za dużo poleceń z jednej linii (najwyżej 1000): przerwano."_w);
+      if (g_expansion.stopped) return;
       if (line.empty()) KAVPN2::CZASJ(2);
       if (!BOOLE[FLAG::DALEJ]) return;
 

@@ -15,8 +15,8 @@ inline LongInt ILEROZKAZOW = 0;    // repetitions of the current line still to r
 
 void CHECKS(const std::string& line);
 
-// Limits that keep a typed line from running away with the game.
+// The most rounds one typed line runs: its repeat count, and all the commands
+// its aliases expand into.
 inline constexpr LongInt kMaxRepeat = 1000;
-inline constexpr int kMaxAliasDepth = 8;
 
 }  // namespace MAIN

@@ -29,6 +29,14 @@ void no_journal() { TARVIK::PISZLN("Nie prowadzisz dziennika"_w); }
 
 void cannot_write() { TARVIK::PISZLN("Nie udało się zapisać dziennika."_w); }
 
+// A word of the note. The word table holds the words folded for matching; a
+// note keeps the letters as typed, in small letters when the command word
+// was abbreviated.
+std::string typed(int k) {
+  const std::string w = ROZKAZ_OB[k].str();
+  return ROZKAZ_OB[1] == "dziennik" ? w : COMMON::DOWNCASE(w, G1.TRYB);
+}
+
 // Notes are typed in the player's code page; the journal holds them as game
 // text, which the writers convert for the screen.
 void append(const std::string& typed) {
@@ -101,9 +109,9 @@ bool dziennik() {
   } else {
     // Element 9 holds the words from the third on; with no third word the
     // splitter leaves the second word in it, which is no part of the note.
-    const std::string rest = ROZKAZ[3].empty() ? std::string() : ROZKAZ[9].str();
+    const std::string rest = ROZKAZ[3].empty() ? std::string() : typed(9);
     if (second == "+") append(rest);
-    else append(rest.empty() ? second : second + " " + rest);
+    else append(rest.empty() ? typed(2) : typed(2) + " " + rest);
   }
   CJ = false;
   return true;

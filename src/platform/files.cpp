@@ -70,6 +70,13 @@ bool make_dirs(const std::string& path) {
 
 bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+bool create_new(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 bool rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }

@@ -17,6 +17,9 @@ std::optional<std::uint64_t> size(const std::string& path);
 std::optional<std::vector<std::uint8_t>> read_all(const std::string& path);
 bool make_dirs(const std::string& path);  // with parents; true when it exists afterwards
 bool remove(const std::string& path);
+// Creates the file empty, only when no file of that name exists: the one
+// caller that succeeds owns the name. False otherwise, errno saying why.
+bool create_new(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
 
 // Writes the file through a temporary in the same directory: written, flushed

@@ -12,7 +12,7 @@ bool sounding = false;
 void tone(unsigned) {
   if (sounding) return;
   sounding = true;
-  if (term::is_ansi()) term::write("\a");
+  term::bell();
 }
 
 void silence() { sounding = false; }

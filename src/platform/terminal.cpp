@@ -48,15 +48,28 @@ constexpr int kAnsiIndex[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC colour -> ANSI co
 
 bool ansi_out() { return T.sink ? T.sink_ansi : T.ansi; }
 
+bool g_output_failed = false;
+
+// Said once, on standard error, since the output itself is what failed.
+void report_write_error(int error) {
+  if (g_output_failed) return;
+  g_output_failed = true;
+  const std::string line = std::string("murgwal: cannot write the game's output: ") + std::strerror(error) + "\n";
+  ssize_t r = ::write(2, line.data(), line.size());
+  (void)r;
+}
+
 void raw_write(const char* p, std::size_t n, bool may_throw) {
   if (T.sink) {
     T.sink->append(p, n);
     return;
   }
+  if (g_output_failed) return;  // nothing more reaches a dead output
   while (n > 0) {
     ssize_t w = ::write(1, p, n);
     if (w < 0) {
       if (errno == EINTR) continue;
+      report_write_error(errno);
       if (may_throw) quit(1);
       return;
     }
@@ -389,6 +402,8 @@ void restore() {
 
 bool is_ansi() { return ansi_out(); }
 
+bool output_failed() { return g_output_failed; }
+
 void write(std::string_view bytes) {
   send_colours();
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -396,9 +411,11 @@ void write(std::string_view bytes) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c == '\n') {
       end_row();
-    } else if (c == '\r') {
-      if (ansi_out()) T.out += '\r';
-      T.col = 1;
+    } else if (c < 32 || c == 127) {
+      // Text from the keyboard, a save or a data file may hold control
+      // bytes; on the screen each is a blank, so none can move the cursor,
+      // switch character sets or start an escape sequence.
+      put_glyph(" ");
     } else if (T.utf8 && c >= 0xC0) {
       // A lead byte and its continuation bytes are one glyph: a wrap at
       // column 80 comes after the whole character, never inside it.
@@ -408,8 +425,6 @@ void write(std::string_view bytes) {
       put_glyph(glyph);
     } else if (T.utf8 && c >= 0x80 && c < 0xC0) {
       append_continuation(ch);
-    } else if (c == 7) {
-      if (ansi_out()) T.out += '\a';
     } else {
       put_glyph(std::string(1, ch));
     }
@@ -418,6 +433,10 @@ void write(std::string_view bytes) {
 }
 
 void newline() { end_row(); }
+
+void bell() {
+  if (ansi_out()) T.out += '\a';
+}
 
 void flush() {
   if (g_resized) {

@@ -18,11 +18,16 @@ namespace platform::term {
 void init();
 // Restores the terminal as it was found; safe to call more than once.
 void restore();
+// Output could not be written (said once on standard error): the program
+// then ends with exit code 1.
+bool output_failed();
 
 bool is_ansi();  // output goes to a terminal
 
-void write(std::string_view bytes);  // "\n" ends the row
+// "\n" ends the row; every other control byte is shown as a blank.
+void write(std::string_view bytes);
 void newline();
+void bell();  // the terminal's bell (nothing in a transcript)
 void flush();
 
 void set_color(int pc_colour);       // foreground 0..15 (PC numbering); higher values use the low four bits

@@ -1,5 +1,6 @@
 #include "saves/save.h"
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,21 @@ namespace MAIN {
 
 namespace {
 
-// The first slot with no file; 0 when all are taken.
-Byte free_slot() {
-  for (int n = 1; n <= saves::SLOT_MAX; ++n)
-    if (!saves::present(n)) return static_cast<Byte>(n);
+// The first slot with no file, claimed by creating its file empty, so that
+// a game started at the same moment takes the next one; 0 when all are
+// taken. `claimed` tells whether the empty file is this game's.
+Byte free_slot(bool& claimed) {
+  claimed = false;
+  for (int n = 1; n <= saves::SLOT_MAX; ++n) {
+    if (saves::present(n)) continue;
+    if (platform::files::create_new(saves::path(n))) {
+      claimed = true;
+      return static_cast<Byte>(n);
+    }
+    // Taken since it was looked at: the next one. Any other failure leaves
+    // the slot to the writer, which reports it.
+    if (errno != EEXIST) return static_cast<Byte>(n);
+  }
   return 0;
 }
 
@@ -30,8 +42,15 @@ Byte free_slot() {
 bool SAVE() {
   // A game keeps its slot; a game without one takes the first free slot,
   // which becomes its own only once the file is written.
+  const std::string dir = saves::directory();
+  if (!platform::files::make_dirs(dir)) screen::writeln("Nie udało się założyć katalogu !"_w + saves::shown(dir));
   Byte slot = SLOT;
-  if (slot == 0) slot = free_slot();
+  bool claimed = false;
+  if (slot == 0) slot = free_slot(claimed);
+  // A slot claimed for a save that is not written is given back.
+  auto give_back = [&] {
+    if (claimed) platform::files::remove(saves::path(slot));
+  };
   if (slot == 0) {
     screen::writeln("Wszystkie miejsca na zapisy (" + COMMON::SES(saves::SLOT_MAX) +
                     ") są zajęte: gra nie została zapisana."_w);
@@ -46,16 +65,16 @@ bool SAVE() {
   // A list's count would wrap: refused rather than written wrong.
   if (image->containers.size() > saves::LIST_MAX || image->piles.size() > saves::LIST_MAX) {
     screen::writeln("Za dużo pojemników lub stosów przedmiotów: gra nie została zapisana."_w);
+    give_back();
     return false;
   }
 
-  const std::string dir = saves::directory();
-  if (!platform::files::make_dirs(dir)) screen::writeln("Nie udało się założyć katalogu !"_w + saves::shown(dir));
   const std::string file = saves::path(slot);
   // Written whole through a temporary beside it: a failure leaves the
   // previous save as it was.
   if (!platform::files::write_atomic(file, saves::encode(*image))) {
     screen::writeln("Nie udało sie zapisać w "_w + saves::shown(file));
+    give_back();
     platform::keys::discard_key();
     return false;
   }

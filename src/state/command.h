@@ -10,7 +10,7 @@ using TSTRTAB = Arr<PStr<80>, 1, 12>;
 using TSTRTAB_SHORT = Arr<PStr<30>, 1, 12>;
 
 inline TSTRTAB ROZKAZ;     // the words of the current command
-inline TSTRTAB ROZKAZ_OB;  // the same as typed (CP852 diacritics removed), for matching
+inline TSTRTAB ROZKAZ_OB;  // the same with the letters and case as typed (CP852 diacritics removed)
 inline bool CJ = true;     // the current command consumes game time
 
 inline PStr<160> S;  // the line read at the prompt

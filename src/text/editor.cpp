@@ -177,7 +177,7 @@ std::string READLN2(Word x, Word y) {
     if (k == 27) continue;
     if (k == 8) {
       if (c > 1) {
-        line.erase(line.begin() + static_cast<long>(c) - 2);
+        line.erase(line.begin() + (static_cast<long>(c) - 2));
         --c;
       }
       continue;
@@ -198,7 +198,7 @@ std::string READLN2(Word x, Word y) {
           if (c <= line.size()) ++c;
           break;
         case keys::scan::DEL:
-          if (c <= line.size()) line.erase(line.begin() + static_cast<long>(c) - 1);
+          if (c <= line.size()) line.erase(line.begin() + (static_cast<long>(c) - 1));
           break;
         case keys::scan::UP:
         case keys::scan::DOWN: {
@@ -241,7 +241,7 @@ std::string READLN2(Word x, Word y) {
       continue;
     }
     if (live && term::wherex() == kCols) term::newline();
-    line.insert(line.begin() + static_cast<long>(c) - 1, ch);
+    line.insert(line.begin() + (static_cast<long>(c) - 1), ch);
     ++c;
   }
 

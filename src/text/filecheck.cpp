@@ -47,8 +47,18 @@ bool CHECKFILES() {
     COMMON::WIATRAK();
     COMMON::READBTF(f, line, slot);
     const std::string name = platform::files::game_path(line);
-    // A missing file is reported like a changed one; start-up goes on.
+    // A missing file ends the program here, before anything needs it; a
+    // changed one is reported and the game goes on. After the first change
+    // the sizes are no longer compared, but every file must still be there.
+    // (An empty line names no file: the list is shorter than the table.)
     const bool present = platform::files::exists(name);
+    if (!present && !name.empty()) {
+      COMMON::CLOSEBTF(f, slot);
+      screen::writeln("");
+      screen::writeln("Błąd, brak pliku "_w + name + ".");
+      platform::quit(1);
+    }
+    if (!same) continue;
     const Word actual = present ? static_cast<Word>(COMMON::LICZPLIK(name)) : 0;
     SetRandSeed(kCheckFilesSeed);
     const Word expected = static_cast<Word>(CHECKARE::KTORYRANDOM[i - 1]);
@@ -57,7 +67,6 @@ bool CHECKFILES() {
       screen::writeln("Błąd, plik "_w + name + " jest zmieniony. " + COMMON::SES(expected) + ":" +
                       COMMON::SES(actual));
       same = false;
-      break;
     }
   }
   COMMON::CLOSEBTF(f, slot);

@@ -15,44 +15,9 @@
 
 #include "platform/files.h"
 #include "tools/recc.h"
-#include "tools/recc_creatures.h"
-#include "tools/recc_items.h"
-#include "tools/recc_doors.h"
-#include "tools/recc_world.h"
+#include "tools/recc_kinds.h"
 
 namespace {
-
-// The registry: one entry per record file. A kind is one call of
-// recc::make_kind with the function that fills the record from a block, e.g.
-//
-//     void fill_door(recc::Block& b, TDRZWI& d) {
-//       b.str("zamkniete", d.TXTCLOSED, recc::Text::kScrambled);
-//       d.KLUCZ = b.integer_or<Word>("klucz", 0);
-//     }
-//     ...
-//     recc::make_kind<TDRZWI>("drzwi", "doors", recc::Placement::kNumbered, 0, 500, fill_door),
-//
-
-const std::vector<recc::Kind>& kinds() {
-  static const std::vector<recc::Kind> all = {
-      recc::doors::kind(),
-      recc::creatures::static_kind(),
-      recc::creatures::state_kind(),
-      recc::creatures::area_list_kind(),
-      recc::catalogues::catalogue_kind(),
-      recc::catalogues::skill_kind(),
-      recc::catalogues::effect_kind(),
-      recc::world::container_kind(),
-      recc::world::ground_kind(),
-  };
-  return all;
-}
-
-const recc::Kind* find_kind(const std::string& name) {
-  for (const recc::Kind& k : kinds())
-    if (k.name == name) return &k;
-  return nullptr;
-}
 
 int usage() {
   std::fprintf(stderr, "usage: recc [-q] [-k KIND] SOURCE TARGET\n       recc -l\n");
@@ -69,7 +34,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "-q") == 0) {
       quiet = true;
     } else if (std::strcmp(argv[i], "-l") == 0) {
-      for (const recc::Kind& k : kinds())
+      for (const recc::Kind& k : recc::kinds())
         std::printf("%-10s %5zu bytes  %s\n", k.name.c_str(), k.record_size, k.about.c_str());
       return 0;
     } else if (std::strcmp(argv[i], "-k") == 0) {
@@ -90,19 +55,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> errors;
-  std::vector<recc::Block> blocks =
-      recc::parse(source, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                  errors);
-  std::vector<Byte> image;
-  const recc::Kind* kind = find_kind(kind_name);
-  if (kind) {
-    if (errors.empty()) image = recc::compile(*kind, blocks, errors, source);
-  } else {
-    std::string known;
-    for (const recc::Kind& k : kinds()) known += (known.empty() ? "" : ", ") + k.name;
-    errors.push_back(source + ":1: no record kind '" + kind_name + "' for " + target +
-                     " (known: " + (known.empty() ? "none" : known) + ")");
-  }
+  std::vector<Byte> image = recc::compile_source(
+      source, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+      kind_name, target, errors);
   for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   if (!errors.empty()) return 1;
 
@@ -111,8 +66,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", target.c_str(), why.c_str());
     return 1;
   }
-  if (!quiet)
-    std::printf("%s: %zu records of %zu bytes\n", target.c_str(), image.size() / kind->record_size,
-                kind->record_size);
+  if (!quiet) {
+    const std::size_t size = recc::find_kind(kind_name)->record_size;
+    std::printf("%s: %zu records of %zu bytes\n", target.c_str(), image.size() / size, size);
+  }
   return 0;
 }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -326,6 +327,9 @@ struct Kind {
   std::size_t max_records = 0;  // and at most this many (0: no bound of its own)
   std::string number_key = "nr";
   std::function<std::vector<Byte>(Block&)> encode;  // fills a record from a block and encodes it
+  // Decodes one record image as the game reads it and encodes the record
+  // again; throws codec::DamagedData for an image the game refuses.
+  std::function<std::vector<Byte>(std::span<const Byte>)> reencode;
   // A numbered kind's record for a number no block gives: the record's bytes,
   // or none to leave the number out of the file (the records that are given
   // then stand in number order, one after the other). Unset: zero-filled.
@@ -356,6 +360,9 @@ Kind make_kind(std::string name, std::string about, Placement placement, std::si
     // decoder; a record the game would refuse is refused here already.
     codec::decode<T>(bytes, what);
     return bytes;
+  };
+  k.reencode = [what = k.name](std::span<const Byte> image) {
+    return codec::encode(codec::decode<T>(image, what));
   };
   return k;
 }

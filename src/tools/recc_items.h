@@ -145,6 +145,9 @@ inline Kind catalogue_kind() {
     ::items::decode_record(bytes);  // the reader's own checks
     return bytes;
   };
+  k.reencode = [](std::span<const Byte> image) {
+    return ::items::encode_record(::items::decode_record(image));
+  };
   k.gap = [](long long number) {
     TOBJ o{};
     o.NUMER = static_cast<Word>(number);
@@ -167,6 +170,9 @@ inline Kind skill_kind() {
     skills::decode_record(bytes);
     return bytes;
   };
+  k.reencode = [](std::span<const Byte> image) {
+    return skills::encode_record(skills::decode_record(image));
+  };
   return k;
 }
 
@@ -183,6 +189,9 @@ inline Kind effect_kind() {
     std::vector<Byte> bytes = effects::encode_record(c);
     effects::decode_record(bytes);
     return bytes;
+  };
+  k.reencode = [](std::span<const Byte> image) {
+    return effects::encode_record(effects::decode_record(image));
   };
   k.gap = [](long long) { return std::vector<Byte>(); };
   return k;

@@ -80,8 +80,8 @@ void load(const std::string& plik) {
     }
     e.WSP = COMMON::KONWSTRTOTLOKWSP(key);
     if (AREA.LAST >= TAREA::MAX) {
+      // The squares the cache holds keep their exits; the rest have none.
       screen::writeln("Blad: (LL) za duzo lokacji w area/" + plik + " (ponad " + COMMON::SES(TAREA::MAX) + ")");
-      AREA.LAST = 0;
       return;
     }
     AREA.LAST = static_cast<Word>(AREA.LAST + 1);

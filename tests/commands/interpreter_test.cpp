@@ -14,6 +14,7 @@
 #include "state/player.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
+#include "text/codepage.h"
 #include "world/clock.h"
 
 namespace {
@@ -134,6 +135,61 @@ TEST_F(Interpreter, AliasThatCallsItselfStops) {
   EXPECT_NE(text.take().find("Alias wywołuje sam siebie"), std::string::npos);
 }
 
+// One typed line runs at most a thousand commands through its aliases, and a
+// refusal is printed once, naming what stopped it.
+TEST_F(Interpreter, AliasesAreBoundedInWork) {
+  const std::string self = "Alias wywołuje sam siebie: przerwano.";
+  const std::string many = "Za dużo poleceń z jednej linii (najwyżej 1000): przerwano.";
+  auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  MAIN::CHECKS("alias xd xd;xd;xd");
+  std::string fifty = "alias x x";
+  for (int i = 1; i < 50; ++i) fifty += ";x";
+  MAIN::CHECKS(fifty);
+  text.take();
+  for (const char* line : {"xd", "x"}) {
+    // The inner call is refused with its own end step, the outer one stops.
+    EXPECT_EQ(units(line), 8u) << line;
+    const std::string out = text.take();
+    EXPECT_EQ(count(out, self), 1u) << line;
+    EXPECT_EQ(count(out, many), 0u) << line;
+  }
+
+  // Nine different aliases, none calling itself, run to their end.
+  const char* names[] = {"xa", "xb", "xc", "xe", "xf", "xg", "xh", "xi", "xj"};
+  for (int i = 0; i < 9; ++i)
+    MAIN::CHECKS(std::string("alias ") + names[i] + " " + (i < 8 ? names[i + 1] : "lokum"));
+  text.take();
+  const Byte before = BOOLE[21];
+  MAIN::CHECKS("xa");
+  EXPECT_NE(BOOLE[21], before);  // "lokum" ran
+  EXPECT_EQ(text.take().find("przerwano"), std::string::npos);
+
+  // Ten times ten times ten steps north: more than a thousand commands.
+  MAIN::CHECKS("alias ya yb;yb;yb;yb;yb;yb;yb;yb;yb;yb");
+  MAIN::CHECKS("alias yb yc;yc;yc;yc;yc;yc;yc;yc;yc;yc");
+  MAIN::CHECKS("alias yc n;n;n;n;n;n;n;n;n;n");
+  text.take();
+  G1.CZAS = 0;  // a thousand steps within one day
+  const std::uint64_t spent = units("ya");
+  EXPECT_LE(spent, 4u * 1000 + 8);
+  EXPECT_GT(spent, 4u * 800);
+  const std::string out = text.take();
+  EXPECT_EQ(count(out, many), 1u);
+  EXPECT_EQ(count(out, self), 0u);
+  // A repeat count inside a body counts every round.
+  MAIN::CHECKS("alias yd 999n;999n");
+  text.take();
+  G1.CZAS = 0;
+  EXPECT_LE(units("yd"), 4u * 1000 + 8);
+  EXPECT_EQ(count(text.take(), many), 1u);
+  // The next line has its own thousand.
+  EXPECT_EQ(units("xb"), 4u * 9);
+}
+
 TEST_F(Interpreter, JournalTextKeepsItsCase) {
   MAIN::CHECKS("dziennik Spotkanie z Kupcem");
   EXPECT_EQ(ROZKAZ[2], "Spotkanie");
@@ -142,6 +198,26 @@ TEST_F(Interpreter, JournalTextKeepsItsCase) {
   EXPECT_EQ(ROZKAZ[1], "dziennik");
   EXPECT_EQ(ROZKAZ[2], "spotkanie");
   EXPECT_EQ(ROZKAZ_OB[2], "Spotkanie");
+}
+
+// Whatever the code page the player types in, every word of the table loses
+// its diacritics; ROZKAZ_OB keeps them as typed (CP852 letters aside).
+TEST_F(Interpreter, EveryWordIsFoldedInEveryCodePage) {
+  const std::string line = "xyzzy Żółw gęś ćma"_w;
+  for (Byte cp = 1; cp <= 5; ++cp) {
+    G1.TRYB = cp;
+    const std::string typed = COMMON::KONWERT_OUT(line, cp);
+    MAIN::CHECKS(typed);
+    EXPECT_EQ(text.take(), "Hmm?\n") << int(cp);
+    EXPECT_EQ(ROZKAZ[2], "zolw") << int(cp);
+    EXPECT_EQ(ROZKAZ[3], "ges") << int(cp);
+    EXPECT_EQ(ROZKAZ[8], "zolw") << int(cp);
+    EXPECT_EQ(ROZKAZ[9], "ges cma") << int(cp);
+    EXPECT_EQ(ROZKAZ[10], "zolw ges cma") << int(cp);
+    const std::string kept = COMMON::KONWERT_OUT(cp == 4 ? "Zolw" : "Żółw"_w, cp);
+    EXPECT_EQ(ROZKAZ_OB[2], kept) << int(cp);
+  }
+  G1.TRYB = 5;
 }
 
 TEST_F(Interpreter, QqwEndsTheProgram) {

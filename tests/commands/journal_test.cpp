@@ -31,6 +31,8 @@ void words(const std::string& line) {
   if (!ROZKAZ[3].empty()) e10 += " " + ROZKAZ[3].str();
   if (!ROZKAZ[4].empty()) e10 += " " + ROZKAZ[4].str();
   ROZKAZ[10] = e10;
+  ROZKAZ_OB = ROZKAZ;  // the words as typed
+  ROZKAZ_OB[1] = "dziennik";
   CJ = true;
 }
 

@@ -36,6 +36,19 @@ expect "Błąd, plik $changed jest zmieniony."
 expect "[N] Nowa gra"
 start_world
 
+# A missing listed file ends the program at the check, naming it, whether
+# the game would need it at once or only later.
+for missing in dat/book.dat dat/obj.dat; do
+  rm "$work/$missing"
+  play <<<"N"
+  expect_status 1
+  expect "Błąd, brak pliku $missing."
+  expect_not "jest zmieniony"
+  expect_not "Inicjalizacja ustawien"
+  expect_not "[N] Nowa gra"
+  start_world
+done
+
 # The end of input at the menu ends the game cleanly.
 play </dev/null
 expect_status 0

@@ -104,6 +104,25 @@ TEST(Terminal, AnsiColoursUsePcNumbering) {
   EXPECT_EQ(out, "\x1b[0;31;40ma\x1b[0;93;40mb\x1b[0;94;40mc\x1b[2;3H");
 }
 
+// Written text never carries a control byte to the terminal: an escape, a
+// Shift Out, a carriage return, a tab or a zero in it is a blank; the bell
+// is a call of its own.
+TEST(Terminal, ControlBytesInTextAreBlanks) {
+  std::string text = "a\x1b[31mb\x0e" "c\rd\x7f" "e\x01\x1a\tf";
+  text += '\0';
+  text += 'g';
+  const std::string shown = "a [31mb c d e   f g";
+  for (bool ansi : {false, true}) {
+    std::string out;
+    term::capture(&out, ansi);
+    term::write(text);
+    EXPECT_EQ(term::wherex(), 1 + static_cast<int>(shown.size()));
+    term::bell();
+    term::capture(nullptr);
+    EXPECT_EQ(out, ansi ? "\x1b[0;37;40m" + shown + "\a" : shown) << ansi;
+  }
+}
+
 TEST(Clock, VirtualTimeAdvancesOnlyByDelays) {
   platform::clock::set_virtual(true, {7, 5, 3, 4});
   auto t = platform::clock::now();

@@ -58,10 +58,9 @@ TEST_F(FileCheck, ReleasedFilesPassSilently) {
   EXPECT_EQ(COMMON::ADDPLIK(), 1);
 }
 
-TEST_F(FileCheck, TheFirstChangedFileIsReportedAndEndsTheCheck) {
+TEST_F(FileCheck, TheFirstChangedFileIsReportedAndEndsTheComparing) {
   table({11, 21, 5});
-  // c.dat would not match either, and b.dat is gone: neither is looked at.
-  ::remove((dir.path() + "/dat/sub/b.dat").c_str());
+  // b.dat and c.dat would not match either: they are not compared.
   EXPECT_FALSE(TARVIK::CHECKFILES());
   EXPECT_EQ(text.take(), "\n" + "Błąd, plik dat/a.dat jest zmieniony. 11:10\n"_w);
 }
@@ -72,21 +71,25 @@ TEST_F(FileCheck, ALaterChangedFile) {
   EXPECT_EQ(text.take(), "\n" + "Błąd, plik c.dat jest zmieniony. 7:0\n"_w);
 }
 
-TEST_F(FileCheck, AMissingFileIsReportedAndStartUpGoesOn) {
+TEST_F(FileCheck, AMissingFileEndsTheProgram) {
   table({10, 20, 0});
   ::remove((dir.path() + "/dat/sub/b.dat").c_str());
-  bool same = true;
-  EXPECT_EQ(exit_code_of([&] { same = TARVIK::CHECKFILES(); }), -1);
-  EXPECT_FALSE(same);
-  EXPECT_EQ(text.take(), "\n" + "Błąd, plik dat/sub/b.dat jest zmieniony. 20:0\n"_w);
-  // Also when its expected size is 0 (as that of an empty file).
+  EXPECT_EQ(exit_code_of([] { TARVIK::CHECKFILES(); }), 1);
+  EXPECT_EQ(text.take(), "\n" + "Błąd, brak pliku dat/sub/b.dat."_w + "\n");
+  // Also when its expected size is 0 (as that of an empty file), and when an
+  // earlier file is only changed.
+  dir.write("dat/sub/b.dat", std::string(20, 'b'));
   ::remove((dir.path() + "/c.dat").c_str());
+  table({10, 20 + 65536, 0});
+  EXPECT_EQ(exit_code_of([] { TARVIK::CHECKFILES(); }), 1);
+  EXPECT_EQ(text.take(), "\n" + "Błąd, brak pliku c.dat."_w + "\n");
+  table({11, 20, 0});
+  EXPECT_EQ(exit_code_of([] { TARVIK::CHECKFILES(); }), 1);
+  EXPECT_EQ(text.take(), "\n" + "Błąd, plik dat/a.dat jest zmieniony. 11:10\n"_w + "\n" +
+                             "Błąd, brak pliku c.dat."_w + "\n");
+  // Not listed, not looked for.
   table({10});
   EXPECT_TRUE(TARVIK::CHECKFILES());
-  table({10, 20 + 65536, 0});
-  dir.write("dat/sub/b.dat", std::string(20, 'b'));
-  EXPECT_FALSE(TARVIK::CHECKFILES());
-  EXPECT_EQ(text.take(), "\n" + "Błąd, plik c.dat jest zmieniony. 0:0\n"_w);
 }
 
 TEST_F(FileCheck, LeavesTheGeneratorAtAFixedSeed) {
@@ -111,10 +114,14 @@ TEST_F(FileCheck, AnEmptyTableChecksNothing) {
 
 TEST_F(FileCheck, AListShorterThanTheTable) {
   // The empty line that ends the file stands where the next name should: it
-  // names no file, which is reported, and the check ends there.
+  // names no file, which is reported as changed; the name after it is read
+  // past the end of the file, which ends the program.
   table({10, 20, 0, 5, 6});
-  EXPECT_FALSE(TARVIK::CHECKFILES());
-  EXPECT_EQ(text.take(), "\n" + "Błąd, plik  jest zmieniony. 5:0\n"_w);
+  EXPECT_EQ(exit_code_of([] { TARVIK::CHECKFILES(); }), 1);
+  const std::string out = text.take();
+  EXPECT_EQ(out.find("\n" + "Błąd, plik  jest zmieniony. 5:0\n"_w), 0u) << out;
+  // The next name is read past the end of the file.
+  EXPECT_NE(out.find("(BRBTF)"), std::string::npos) << out;
 }
 
 TEST_F(FileCheck, AFileWithoutTheListIsAReadError) {

@@ -174,9 +174,16 @@ TEST_F(WorldExits, CacheHoldsAtMost1200Squares) {
   }
   area(lines);
   KAVPN2::LOADLOK();
-  EXPECT_EQ(AREA.LAST, 0);
+  // The first 1200 blocks keep their exits; the overflow is reported once
+  // for the whole file.
+  EXPECT_EQ(AREA.LAST, 1200);
   EXPECT_EQ(output(), "Blad: (LL) za duzo lokacji w area/t.are (ponad 1200)\n");
-  EXPECT_EQ(exits(0, {1, 1, 0}), "000000");
+  EXPECT_EQ(exits(0, {1, 1, 0}), "110000");
+  EXPECT_EQ(exits(0, {1200, 1, 0}), "110000");
+  bool found = true;
+  EXPECT_EQ(exits(0, {1201, 1, 0}, &found), "000000");
+  EXPECT_FALSE(found);
+  EXPECT_EQ(output(), "");
   lines.resize(lines.size() - 4);
   area(lines);
   KAVPN2::LOADLOK();
