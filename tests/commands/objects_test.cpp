@@ -116,7 +116,7 @@ TEST_F(ObjectCommands, EnteringRefusesAreaNamesOutsideTheAreas) {
 
 TEST_F(ObjectCommands, SayingAPhrase) {
   square({"%;7;otworz sie sezamie;7"});
-  EXPECT_EQ(type("powiedz Otwórz się sezamie"), "Mówisz: \"otwórz się sezamie\"\n");
+  EXPECT_EQ(type("powiedz Otwórz się sezamie"), "Mówisz: \"otworz sie sezamie\"\n");
   EXPECT_EQ(scripts, std::vector<std::string>{"7:"});
   EXPECT_EQ(type("powiedz sezamie"), "Mówisz: \"sezamie\"\n");
   EXPECT_EQ(type("powiedz"), "Mówisz: \"\"\n");

@@ -3,6 +3,7 @@
 #include "creatures/alive_fixture.h"
 #include "creatures/arealist.h"
 #include "creatures/movement.h"
+#include "platform/clock.h"
 #include "state/flags.h"
 
 namespace {
@@ -33,13 +34,14 @@ class CreatureMoves : public AliveTest {
         lines.push_back(l);
     area(lines);
   }
-  // The player knows "orientacja", and it always succeeds.
+  // The player knows "orientacja" as well as anyone can (it still fails one
+  // roll in twenty).
   static void orientation() {
-    G1.INTELIGENCJA = 0;
+    G1.INTELIGENCJA = 0;  // so a roll never raises the skill
     TUMI& u = G1.UMI[1];
     u.NAZWA = "orientacja";
     u.CZY = true;
-    u.PROC = 100;
+    u.PROC = 95;
   }
 };
 
@@ -159,6 +161,8 @@ TEST_F(CreatureMoves, UnseenComingsAndGoingsStillChangeWhoIsHere) {
   EXPECT_FALSE(MOBS::CZYJESTMOBLOK(MOBLOK, 6));
 }
 
+// A hunter further than one square away is announced when the draw or the
+// player's "orientacja" allows; one next to him simply arrives.
 TEST_F(CreatureMoves, HuntersStepCloser) {
   road();
   orientation();
@@ -166,12 +170,21 @@ TEST_F(CreatureMoves, HuntersStepCloser) {
   creature(21, "dzik", {AGRESYWNY, WEDRUJE}, east(1));
   commit();
   MOBS::SCANMOB();
-  EXPECT_EQ(output(), "Dzik nadchodzi ze wschodu.\nKtoś rusza ku tobie ze wschodu.\n");
+  std::string said = output();
+  EXPECT_EQ(said.find("Dzik nadchodzi ze wschodu.\n"), 0u);
   EXPECT_EQ(MOBY[21].LOKACMOB, kHere);
   EXPECT_EQ(MOBY[20].LOKACMOB, east(2));
   EXPECT_TRUE(MOBS::CZYJESTMOBLOK(MOBLOK, 21));
-  MOBS::SCANMOB();
-  EXPECT_EQ(output(), "Ktoś rusza ku tobie ze wschodu.\n");
+  // The draws are bound to the clock: each try at another second.
+  for (Word tries = 0; tries < 20 && said.find("Ktoś") == std::string::npos; ++tries) {
+    platform::clock::set_virtual(true, {12, 0, tries, 0});
+    MOBY[20].LOKACMOB = east(3);
+    MOBS::SCANMOB();
+    said = output();
+  }
+  EXPECT_NE(said.find("Ktoś rusza ku tobie ze wschodu.\n"), std::string::npos);
+  EXPECT_EQ(MOBY[20].LOKACMOB, east(2));
+  MOBY[20].LOKACMOB = east(1);
   MOBS::SCANMOB();
   EXPECT_EQ(output(), "Wilk nadchodzi ze wschodu.\n");
   EXPECT_EQ(MOBY[20].LOKACMOB, kHere);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "character/skills.h"
 #include "creatures/alive_fixture.h"
 #include "creatures/arealist.h"
 #include "creatures/seeing.h"
@@ -14,14 +13,6 @@ using namespace MOBCODE;
 
 class Sight : public AliveTest {
  protected:
-  // The player knows "wykrycie ukrytych" and it always succeeds.
-  static void detects_hidden() {
-    G1.INTELIGENCJA = 0;  // so a roll never raises the skill
-    TUMI& u = G1.UMI[1];
-    u.NAZWA = "wykrycie ukrytych";
-    u.CZY = true;
-    u.PROC = 100;
-  }
   std::string listing() {
     MOBS::CLEARMOBLOK(MOBLOK);
     MOBS::CHECKMOB();
@@ -73,11 +64,9 @@ TEST_F(Sight, ListingShowsTheSeenAndKeepsEveryoneHere) {
   EXPECT_FALSE(MOBS::CZYJESTMOBLOK(MOBLOK, 9));
 
   // The tags of a creature that needs both ways of seeing stand back to back.
-  detects_hidden();
-  effects({101});
+  effects({101, 103});
   EXPECT_EQ(listing(), "Tu stoi kupiec.\n(UKRYTY)Tu stoi złodziej.\n(NIEWIDZIALNY)(UKRYTY)Tu stoi cień.\n");
-  G1.UMI[1] = TUMI{};
-  effects({103});  // sees hidden ones, not invisible ones
+  effects({103, 0});  // sees hidden ones, not invisible ones
   EXPECT_EQ(listing(), "Tu stoi kupiec.\n(UKRYTY)Tu stoi złodziej.\n");
 }
 
