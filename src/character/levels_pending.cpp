@@ -10,7 +10,6 @@ bool JESTMISTRZ() { return PENDING("TARVIK.JESTMISTRZ"); }
 
 namespace MAIN {
 void LEVTEST() { PENDING("MAIN.LEVTEST"); }
-void GAINEXP(LongInt) { PENDING("MAIN.GAINEXP"); }
 void TREN() { PENDING("MAIN.TREN"); }
 }  // namespace MAIN
 

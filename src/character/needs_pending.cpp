@@ -4,7 +4,6 @@
 namespace MAIN {
 void SPRGLOD() { PENDING("MAIN.SPRGLOD"); }
 void SMIERC(bool) { PENDING("MAIN.SMIERC"); }
-void ZABITY(const std::string&) { PENDING("MAIN.ZABITY"); }
 }  // namespace MAIN
 
 namespace TARVIK {

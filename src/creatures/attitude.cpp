@@ -202,6 +202,10 @@ Word ARESZT() {
 
 void CHECKAGRESYW() {
   colour(7);
+  // A player killed in this time unit has his death to come first: a fight
+  // started now would end at once and its last time unit would start the
+  // next one, without end.
+  if (G1.HP < 0) return;
   const bool fight = BOOLE[FLAG::WALKA];
   for (const TMOBWLOK_SLOT& slot : MOBLOK.MOBYTS) {
     const Word n = slot.NUMER;

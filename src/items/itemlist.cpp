@@ -7,6 +7,7 @@
 #include "character/modifiers.h"
 #include "codec/cp1250.h"
 #include "items/catalogue.h"
+#include "items/commands.h"
 #include "state/player.h"
 #include "text/screen.h"
 #include "text/strings.h"
@@ -82,13 +83,10 @@ void report_bad_list(const std::string& text) {
   screen::writeln("Blad - niepoprawna lista przedmiotow: " + text);
 }
 
-// The carried weight never wraps, however wild the catalogue's weights.
-void change_weight(std::int64_t grams) {
-  std::int64_t w = static_cast<std::int64_t>(G1.UDZWIG) + grams;
-  w = std::clamp<std::int64_t>(w, std::numeric_limits<LongInt>::min(),
-                               std::numeric_limits<LongInt>::max());
-  G1.UDZWIG = static_cast<LongInt>(w);
-}
+// Whether the item's modifiers act while it is in the list. Food, drink and
+// potions act once, when they are consumed, and never while worn: wearing
+// one does not apply them, so losing it must not revert them either.
+bool acts(const TOBJLIST& OL, const TOBJ& o) { return OL.CZYP == 1 && !items::consumable(o); }
 
 bool listed(Word nr, const TOBJLIST& OL) {
   if (nr == 0) return false;
@@ -98,6 +96,18 @@ bool listed(Word nr, const TOBJLIST& OL) {
 }
 
 }  // namespace
+
+namespace items {
+
+// The carried weight never wraps, however wild the catalogue's weights.
+void add_weight(std::int64_t grams) {
+  std::int64_t w = static_cast<std::int64_t>(G1.UDZWIG) + grams;
+  w = std::clamp<std::int64_t>(w, std::numeric_limits<LongInt>::min(),
+                               std::numeric_limits<LongInt>::max());
+  G1.UDZWIG = static_cast<LongInt>(w);
+}
+
+}  // namespace items
 
 namespace COMMON {
 
@@ -257,10 +267,10 @@ Word DOSTAJESZPRZEDMIOT(Word JAKI, Word ILE, TOBJLIST& OL) {
   TOBJ o{};
   if (!DAWAJOBJ(JAKI, o)) return 0;
   if (OBJNSR(JAKI, ILE, OL)) {
-    if (OL.CZYP == 1)
+    if (acts(OL, o))
       for (Word k = 0; k < ILE; ++k) CZYTMOD(true, o.MODYF);
     COMMON::ADDOBJ(JAKI, ILE, OL);
-    change_weight(static_cast<std::int64_t>(ILE) * o.WAGA);
+    items::add_weight(static_cast<std::int64_t>(ILE) * o.WAGA);
   } else {
     EARTH(JAKI, ILE, G1.LOKAC, false);
   }
@@ -275,11 +285,11 @@ Word TRACISZPRZEDMIOT(LongInt R, Word ILE, TOBJLIST& OL) {
   Word removed = 0;
   for (Word k = 0; k < ILE; ++k) {
     if (!COMMON::REMOBJ(nr, 1, OL)) break;
-    if (OL.CZYP == 1) CZYTMOD(false, o.MODYF);
+    if (acts(OL, o)) CZYTMOD(false, o.MODYF);
     ++removed;
   }
   // What actually left the list, not what was asked for.
-  change_weight(-static_cast<std::int64_t>(removed) * o.WAGA);
+  items::add_weight(-static_cast<std::int64_t>(removed) * o.WAGA);
   return removed;
 }
 

@@ -3,6 +3,7 @@
 // and the worn items' modifiers in step with the lists.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "codec/types.h"
@@ -10,6 +11,9 @@
 
 namespace items {
 inline constexpr Word MAX_PIECES = 65000;  // the most pieces one list holds
+// Adds grams to the carried weight (negative: takes them off); the weight is
+// held at the limits of its 32 bits, never wrapped.
+void add_weight(std::int64_t grams);
 }  // namespace items
 
 namespace COMMON {
@@ -51,12 +55,14 @@ void OBJNAPOS(const std::string& CIAG, Word POZ, Word& NUMEROBJA, LongInt& ILEOB
 void MODOBJSTR(bool PLUS, const std::string& DOS);
 
 // Gives the player ILE pieces of item JAKI into OL (the carried or the worn
-// list), applying the modifiers per piece when the list's CZYP is 1 and adding
-// the weight; what does not fit falls to the ground. An item outside the
+// list), applying the modifiers per piece when the list's CZYP is 1 (never
+// those of food, drink and potions) and adding the weight; what does not fit
+// falls to the ground. An item outside the
 // catalogue is refused. Always returns 0.
 Word DOSTAJESZPRZEDMIOT(Word JAKI, Word ILE, TOBJLIST& OL);
 // Takes up to ILE pieces of item R out of OL, reverting the modifiers per
-// piece when the list's CZYP is 1 and lowering the carried weight by what was
-// removed; returns how many pieces were removed.
+// piece when the list's CZYP is 1 (never those of food, drink and potions)
+// and lowering the carried weight by what was removed; returns how many
+// pieces were removed.
 Word TRACISZPRZEDMIOT(LongInt R, Word ILE, TOBJLIST& OL);
 }  // namespace KAVPN2

@@ -1,6 +1,8 @@
 // Fight state shared by the fight loop, the clock and the creatures.
 #pragma once
 
+#include <string>
+
 #include "codec/pstr.h"
 #include "codec/types.h"
 
@@ -16,6 +18,17 @@ inline LongInt AGRESYW = 0;   // aggression state of the square's creatures
 inline Byte LICZMOBRUCH = 0;  // round-robin cursor of creature movement
 inline LongInt DELAJ = 0;     // the moment the round's wait began, in hundredths of a second
 
-// The capitalised nominative of the creature being dealt with: the fight's
-// opponent, or the one last looked at.
-inline PStr<30> PM;
+// The running fight.
+inline Word QA = 0;          // the player's current opponent; the creature a fight began with
+inline Word MLANY = 0;       // the slot of the player's pair; 0 asks for a re-planning
+inline bool UCIECZKA = false;  // the player asked to flee
+inline bool NOATAK = false;  // the player does not strike this round (he typed a command)
+inline char KLAW = '\xF1';  // the key read in the round's wait; #241 none
+inline Byte LICZNIK = 0;     // rounds the player struck in since the start or the last retreat
+inline ShortInt ATAK = 0;    // the player's blows this round
+inline std::string EFEKT, EFEKTM;  // the damage phrases of the player's and a creature's last blow
+inline bool CZYWY = false, CZYMA = false;  // the last skill roll of the loop: succeeded, known
+
+// The five case forms of the player's current opponent's name: nominative,
+// genitive, dative, accusative, instrumental.
+inline PStr<30> PM, PD, PC, PB, PN;

@@ -276,36 +276,45 @@ void CWIERK() {
 
 char WYBKLAW(const std::string& allowed) {
   for (;;) {
-    // A plain line input: typed characters are echoed, Backspace takes back
-    // the last one, cursor and function keys type nothing.
-    std::string line;
-    for (;;) {
-      int k = keys::readkey();
-      if (k == 13) break;
-      if (k == 0) {
-        keys::readkey();
-        continue;
-      }
-      if (k == 27) continue;
-      if (k == 8) {
-        if (line.empty()) continue;
-        while (utf8_page() && line.size() > 1 && continuation(static_cast<unsigned char>(line.back())))
-          line.pop_back();
-        line.pop_back();
-        int col = term::wherex();
-        if (col > 1) {
-          term::gotoxy(col - 1, term::wherey());
-          screen::write_bytes(" ");
-          term::gotoxy(col - 1, term::wherey());
-        }
-        continue;
-      }
-      line += static_cast<char>(k);
-      screen::write_bytes(std::string(1, static_cast<char>(k < 32 ? ' ' : k)));
-    }
-    term::newline();
+    const std::string line = editor::read_plain_line();
     if (!line.empty() && allowed.find(line[0]) != std::string::npos) return line[0];
   }
 }
 
 }  // namespace TARVIK
+
+namespace editor {
+
+std::string read_plain_line() {
+  // Typed characters are echoed, Backspace takes back the last one, cursor
+  // and function keys and Esc type nothing.
+  std::string line;
+  for (;;) {
+    int k = keys::readkey();
+    if (k == 13) break;
+    if (k == 0) {
+      keys::readkey();
+      continue;
+    }
+    if (k == 27) continue;
+    if (k == 8) {
+      if (line.empty()) continue;
+      while (utf8_page() && line.size() > 1 && continuation(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+      line.pop_back();
+      int col = term::wherex();
+      if (col > 1) {
+        term::gotoxy(col - 1, term::wherey());
+        screen::write_bytes(" ");
+        term::gotoxy(col - 1, term::wherey());
+      }
+      continue;
+    }
+    line += static_cast<char>(k);
+    screen::write_bytes(std::string(1, static_cast<char>(k < 32 ? ' ' : k)));
+  }
+  term::newline();
+  return line;
+}
+
+}  // namespace editor

@@ -40,3 +40,9 @@ Word CWIERK_HZ(Byte i);
 char WYBKLAW(const std::string& allowed);
 
 }  // namespace TARVIK
+
+namespace editor {
+// A plain input line, not the line editor: the bytes as typed (in the
+// player's code page), echoed, Backspace taking back a character.
+std::string read_plain_line();
+}  // namespace editor

@@ -16,6 +16,7 @@
 #include "creatures/arealist.h"
 #include "creatures/fixture.h"
 #include "creatures/registry.h"
+#include "items/catalogue.h"
 #include "state/arealist.h"
 #include "state/combat.h"
 #include "state/creatures.h"
@@ -39,6 +40,7 @@ class AliveTest : public worldtest::WorldTest {
   }
   void TearDown() override {
     pending::observer = nullptr;
+    items::reset_cache();
     creaturetest::clear_tables();
     WALKAA = Arr<TWALKA, 1, 20>{};
     G1A = TGRACZ_ADD{};
@@ -79,6 +81,25 @@ class AliveTest : public worldtest::WorldTest {
     list.KRAINA = "t";
     raw(creatures::AREA_LIST_FILE, creatures::encode_area_list(list));
     creatures::reset_cache();
+  }
+
+  // An item catalogue of nameless items up to n, but the ones named.
+  void catalogue(Word n, const std::map<Word, std::pair<std::string, Byte>>& named) {
+    std::vector<Byte> image;
+    for (Word i = 1; i <= n; ++i) {
+      TOBJ o{};
+      o.NUMER = i;
+      if (auto it = named.find(i); it != named.end()) {
+        o.NAZWA = it->second.first;
+        o.IL = it->second.second;
+        o.TYP = 10;
+        o.WAGA = 100;
+      }
+      std::vector<Byte> r = items::encode_record(o);
+      image.insert(image.end(), r.begin(), r.end());
+    }
+    raw(items::CATALOGUE, image);
+    items::reset_cache();
   }
 
   int reached_count(const std::string& name) const {

@@ -78,6 +78,14 @@ class Reactions : public AliveTest {
     AliveTest::SetUp();
     G1.RASA = 1;
   }
+  // The creatures here act; a fight one starts runs until the input ends.
+  std::string attack() {
+    platform::keys::script("");
+    testsupport::exit_code_of([] { MOBS::CHECKAGRESYW(); });
+    BOOLE[FLAG::WALKA] = 0;
+    WALKAA = Arr<TWALKA, 1, 20>{};
+    return output();
+  }
   // The creatures here as a description leaves them.
   void describe() {
     commit();
@@ -88,54 +96,55 @@ class Reactions : public AliveTest {
   }
 };
 
+// An attack starts a fight, which ends here with the input.
 TEST_F(Reactions, TheFirstHostileCreatureAttacks) {
   creature(1, "kupiec", {}, kHere);
   creature(2, "dzik", {AGRESYWNY}, kHere);
   creature(3, "wilk", {AGRESYWNY}, kHere);
   describe();
-  MOBS::CHECKAGRESYW();
-  EXPECT_EQ(output(), "Dzik rzuca się na Ciebie!!!\n");
-  EXPECT_EQ(reached, (std::vector<std::string>{"MOBS.WALKA_WALCZY", "MOBS.WALKA_WALCZY", "MAIN.WALKA"}));
+  EXPECT_EQ(attack(), "Dzik rzuca się na Ciebie!!!\nZaczynasz walkę z dzik-n.\n");
   BOOLE[32] = 1;  // sneaking: nobody sees him
-  MOBS::CHECKAGRESYW();
-  EXPECT_EQ(output(), "");
+  EXPECT_EQ(attack(), "");
+  BOOLE[32] = 0;
+  G1.HP = -1;  // killed in this unit: his death comes first
+  EXPECT_EQ(attack(), "");
 }
 
 TEST_F(Reactions, NightBeastsAndAlignment) {
   creature(1, "nietoperz", {WROGI_NOCA}, kHere);
   describe();
   G1.CZAS = 2000;
-  MOBS::CHECKAGRESYW();
-  EXPECT_EQ(output(), "");
-  G1.CZAS = 4001;
-  MOBS::CHECKAGRESYW();
-  EXPECT_EQ(output(), "Nietoperz rzuca się na Ciebie!!!\n");
-  G1.CZAS = 599;
-  MOBS::CHECKAGRESYW();
-  EXPECT_EQ(output(), "Nietoperz rzuca się na Ciebie!!!\n");
+  EXPECT_EQ(attack(), "");
+  for (Word czas : {4001, 599}) {
+    G1.CZAS = czas;
+    EXPECT_EQ(attack().find("Nietoperz rzuca się na Ciebie!!!\n"), 0u) << czas;
+  }
   G1.CZAS = 600;
   G1.MORALE = 600;  // a good player meets an evil creature
   statics_[1].MORALE = -70;
   describe();
-  MOBS::CHECKAGRESYW();
-  EXPECT_EQ(output(), "Nietoperz rzuca się na Ciebie!!!\n");
+  EXPECT_EQ(attack().find("Nietoperz rzuca się na Ciebie!!!\n"), 0u);
 }
 
+// In a fight the player strikes creature 9, which strikes him.
 TEST_F(Reactions, InAFightAlliesAndEnemiesJoin) {
   creature(1, "chochlik", {PRZYZWANY}, kHere, 0, 40, -100);  // low aggression, summoned
   creature(2, "dzik", {AGRESYWNY}, kHere);
+  creature(9, "wilk", {AGRESYWNY}, TLOKWSP{1, 1, 1});
   describe();
   BOOLE[FLAG::WALKA] = 1;
+  WALKAA[1] = TWALKA{0, 9, true};
+  WALKAA[2] = TWALKA{9, 0, false};
   MOBS::CHECKAGRESYW();
-  EXPECT_EQ(reached_count("MOBS.WALKA_DODAJMOBA"), 1);
-  EXPECT_EQ(output(), "");
-  G1.BOOLE_MOBY[1] = false;
-  describe();
-  BOOLE[FLAG::WALKA] = 1;
+  EXPECT_EQ(WALKAA[20].ACY, 1);
+  EXPECT_TRUE(WALKAA[20].ACYFRIEND);
+  EXPECT_EQ(WALKAA[20].ANY, 9);
   MOBS::CHECKAGRESYW();
-  EXPECT_EQ(reached_count("MOBS.WALKA_DODAJMOBA"), 1);
-  EXPECT_EQ(reached_count("MAIN.WALKA"), 0);
+  EXPECT_EQ(WALKAA[19].ACY, 2);
+  EXPECT_FALSE(WALKAA[19].ACYFRIEND);
   EXPECT_EQ(output(), "") << "no new fight inside a fight";
+  MOBS::CHECKAGRESYW();
+  EXPECT_EQ(WALKAA[18].ACY, 0) << "those fighting already are passed over";
 }
 
 // The guard takes sides by the reputation of the player's opponent; a fight
@@ -152,15 +161,20 @@ TEST_F(Reactions, AGuardTakesSides) {
   }
   WALKAA[1] = TWALKA{};
   MOBS::CHECKAGRESYW();
-  EXPECT_EQ(reached_count("MOBS.WALKA_DODAJMOBA"), 0);
+  for (const TWALKA& w : WALKAA) EXPECT_NE(w.ACY, 1);
   EXPECT_EQ(output(), "");
   WALKAA[1] = TWALKA{0, 2, true};
+  WALKAA[2] = TWALKA{2, 0, false};
   MOBS::CHECKAGRESYW();
-  EXPECT_EQ(reached_count("MOBS.WALKA_DODAJMOBA"), 1);
+  EXPECT_EQ(WALKAA[20].ACY, 1);
+  EXPECT_TRUE(WALKAA[20].ACYFRIEND);
   EXPECT_EQ(G1A.WIEZ_WALK, 0);
+  WALKAA = Arr<TWALKA, 1, 20>{};
   WALKAA[1] = TWALKA{0, 3, true};
+  WALKAA[2] = TWALKA{3, 0, false};
   MOBS::CHECKAGRESYW();
-  EXPECT_EQ(reached_count("MOBS.WALKA_DODAJMOBA"), 2);
+  EXPECT_EQ(WALKAA[20].ACY, 1);
+  EXPECT_FALSE(WALKAA[20].ACYFRIEND);
   EXPECT_EQ(G1A.WIEZ_WALK, 1) << "a brawl in town";
 }
 
@@ -227,14 +241,13 @@ TEST_F(Reactions, ResistingMakesTheGuardAttack) {
   describe();
   G1.REPUT = -115;
   platform::keys::script("w\n");
-  MOBS::CHECKAGRESYW();
+  testsupport::exit_code_of([] { MOBS::CHECKAGRESYW(); });
   const std::string said = output();
-  EXPECT_NE(said.find("a/w\nw\nStrażnik rzuca się na Ciebie!!!\n"), std::string::npos) << said;
-  EXPECT_EQ(MOBY[1].NIECHEC, -8000);
+  EXPECT_NE(said.find("a/w\nw\nStrażnik rzuca się na Ciebie!!!\nZaczynasz walkę"), std::string::npos) << said;
+  EXPECT_LE(MOBY[1].NIECHEC, -8000);
   EXPECT_EQ(G1A.WIEZ_OPOROW, 1);
-  EXPECT_EQ(G1A.WIEZ_WALKS, 1);
+  EXPECT_EQ(G1A.WIEZ_WALKS, 2) << "the resistance, and the fight with a guard";
   EXPECT_EQ(reached_count("NEWGAD.RUN_SKRYPT"), 1);  // script 32
-  EXPECT_EQ(reached_count("MAIN.WALKA"), 1);
 }
 
 TEST_F(Reactions, TheArrestPromptEndsWithTheInput) {

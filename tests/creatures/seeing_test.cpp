@@ -127,18 +127,19 @@ TEST_F(Sight, GuardForgivesTheArrestMark) {
 TEST_F(Sight, LookAtACreature) {
   creature(40, "rycerz", {MESKI}, kHere);
   commit();
+  catalogue(30, {{8, {"miecz", 1}}});
   EXPECT_TRUE(MOBS::SPMOB("ryc"));
   EXPECT_EQ(output(), "Patrzysz uważnie na rycerz-b\nOpis: rycerz.\n\nRycerz jest w znakomitej kondycji!\n");
   EXPECT_EQ(PM, "Rycerz");
-  EXPECT_EQ(reached_count("KAVPN2.UZBROJENIE"), 0);
   EXPECT_FALSE(MOBS::SPMOB("smok"));
   EXPECT_EQ(output(), "");
 
-  // What it wields and wears: the weapon's list and the worn list.
+  // What it wields: the weapon's list.
   MOBY[40].COMA1 = 8;
   EXPECT_TRUE(MOBS::SPMOB("rycerz"));
-  EXPECT_NE(output().find("kondycji!\n  Rycerz posiada:\n"), std::string::npos);
-  EXPECT_EQ(reached_count("KAVPN2.UZBROJENIE"), 1);
+  const std::string said = output();
+  EXPECT_NE(said.find("kondycji!\n  Rycerz posiada:\n"), std::string::npos);
+  EXPECT_NE(said.find("miecz"), std::string::npos) << said;
 }
 
 TEST_F(Sight, LookAtWornItemsListsThem) {
@@ -146,11 +147,13 @@ TEST_F(Sight, LookAtWornItemsListsThem) {
   texts_.clear();
   record("41", "giermek", "Stoi giermek.", {"Mlody.", ""}, "25;24;");
   commit();
+  catalogue(30, {{24, {"helm", 12}}, {25, {"kolczuga", 13}}});
   EXPECT_TRUE(MOBS::SPMOB("gierm"));
   const std::string said = output();
   EXPECT_NE(said.find("  Giermek posiada:\n"), std::string::npos);
   EXPECT_EQ(said.find("Blad"), std::string::npos) << "a list text ending in its \";\" is whole";
-  EXPECT_EQ(reached_count("KAVPN2.UZBROJENIE"), 1);
+  EXPECT_NE(said.find("helm"), std::string::npos) << said;
+  EXPECT_NE(said.find("kolczuga"), std::string::npos);
 }
 
 TEST_F(Sight, HealthPhrases) {

@@ -3,9 +3,9 @@
 # road: a stray dog that follows him, the woodcutters' cart that comes and
 # goes along the forest road and is looked at when it stands there, a young
 # woodcutter who goes along with him, both appearing next to him through an
-# entrance, a pasture of fifteen, the mossy rock's phrase; then, in the
-# temple gardens, a boulder pushed open and shut again, its text telling
-# the state it is found in.
+# entrance, the trapdoor of the forester's cellar opened and shut by its
+# ring (the text telling the state it is found in), a pasture of fifteen,
+# the mossy rock's phrase.
 source "$(dirname "$0")/lib.sh"
 start_world
 
@@ -20,7 +20,8 @@ wait_for_cart() {
 }
 
 play /cp3 < <(printf "$new_character"; printf '%s\n' s s; wait_for_cart
-  printf '%s\n' w e s "wejdz chata" "wejdz las" e w s w "spojrz napis" "powiedz Otworz sie sezamie" qqw)
+  printf '%s\n' w e s "wejdz chata" "pociagnij kolko" d u "przesun kolko" d "wejdz las" e w s w \
+    "spojrz napis" "powiedz Otworz sie sezamie" qqw)
 expect_status 0
 
 # The dog at the edge of the forest follows the player onto the road.
@@ -35,6 +36,12 @@ expect "Woz drwali odjezdza stad na zachod."
 expect_order "Polana drwali" "(TOWARZYSZ)Mlody drwal Jasiek" "Drwal Jasiek nadchodzi z zachodu." \
   "Chata gajowego" "Kundel pojawia sie obok." "Drwal Jasiek pojawia sie obok." \
   "Rozwidlenie" "Kundel pojawia sie obok." "Drwal Jasiek pojawia sie obok."
+# The trapdoor's ring, pulled while the trapdoor is shut ("t"): it opens and
+# the cellar is reached; moved again from the hut ("f"): it shuts and bars
+# the way down.
+expect_order "Chata gajowego" "Ciagniesz za zelazne kolko. Klapa w podlodze unosi sie" \
+  "Piwniczka gajowego" "Chata gajowego" "Przesuwasz kolko z powrotem. Klapa opada z loskotem" \
+  "Klapa do piwniczki jest zamknieta."
 # Fifteen on the pasture, thirteen of them sheep; the followers step in too.
 expect_order "Pastwisko" "Owca skubie trawe i pobekuje cicho." "Owca drzemie z nosem w trawie." \
   "Pasterz Wojciech wspiera sie na kosturze i liczy owce." \
@@ -42,12 +49,4 @@ expect_order "Pastwisko" "Owca skubie trawe i pobekuje cicho." "Owca drzemie z n
 [ "$(grep -c '^Owca ' <<<"$out")" -eq 13 ] || check_fail "the pasture does not show its thirteen sheep"
 expect_order "Pod omszala skala" "Litery sa stare i na wpol zatarte" "Mowisz: \"otworz sie sezamie\""
 
-# The boulder before the grotto: pushed open ("t", the door closed), walked
-# through, pushed shut from outside ("f"), and then it bars the way.
-start_world
-play /cp3 < <(printf "$new_character"; printf '%s\n' e e e e d n n "pchnij glaz" n s "pchnij glaz" n qqw)
-expect_status 0
-expect_order "Przed grota" "Zapierasz sie ramieniem o glaz." "odslaniajac" "Grota" \
-  "Chlodna grota w skale. Przez otwor wejscia wpada swiatlo dnia" "Przed grota" \
-  "Napierasz na glaz z drugiej strony i zatoczasz go z powrotem." "Wejscie do groty zaslania ogromny glaz."
 finish

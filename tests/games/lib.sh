@@ -6,6 +6,9 @@
 #   expect TEXT            $out holds the line fragment TEXT
 #   expect_not TEXT        $out does not hold it
 #   expect_order A B ...   the fragments stand in $out in this order
+#   answer N               what the game printed after the N-th prompt
+#   expect_answer N TEXT   that answer holds the line fragment TEXT
+#   expect_not_answer N T  it does not hold T
 #   finish                 exit status 1 if any check failed
 set -uo pipefail
 
@@ -51,6 +54,21 @@ expect_order() {
     fi
     rest=${rest#*"$part"}
   done
+}
+
+# The text of the transcript from the n-th prompt on up to the next prompt.
+answer() {
+  awk -v n="$1" 'BEGIN { RS = "<[0-9]+hp [0-9]+m [0-9]+mv [0-9]+exp>" } NR == n + 1 { print; exit }' <<<"$out"
+}
+expect_answer() {
+  local got
+  got=$(answer "$1")
+  grep -qF -- "$2" <<<"$got" || check_fail "after prompt $1 ($(head -n 1 <<<"$got")): missing: $2"
+}
+expect_not_answer() {
+  local got
+  got=$(answer "$1")
+  ! grep -qF -- "$2" <<<"$got" || check_fail "after prompt $1 ($(head -n 1 <<<"$got")): unexpected: $2"
 }
 
 finish() {

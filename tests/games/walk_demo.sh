@@ -15,16 +15,6 @@ source "$(dirname "$0")/lib.sh"
 start_world
 export MURGWAL_CHEAT_CODE='k$42zz'
 
-# The text of the transcript from the n-th prompt on up to the next prompt.
-answer() {
-  awk -v n="$1" 'BEGIN { RS = "<[0-9]+hp [0-9]+m [0-9]+mv [0-9]+exp>" } NR == n + 1 { print; exit }' <<<"$out"
-}
-expect_answer() {
-  local got
-  got=$(answer "$1")
-  grep -qF -- "$2" <<<"$got" || check_fail "after prompt $1 ($(head -n 1 <<<"$got")): missing: $2"
-}
-
 # A human warrior: the forest road under the east gate of Murgwal.
 # Esc cuts the opening narration short.
 moves=(

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -21,6 +22,7 @@
 #include "support/data_dir.h"
 #include "support/text_state.h"
 #include "text/btf.h"
+#include "text/keyed.h"
 
 namespace fs = std::filesystem;
 
@@ -336,6 +338,50 @@ TEST_F(ItemContent, EveryRecordCarriesItsNumberAndItsEffectsExist) {
       }
     }
   }
+}
+
+TEST_F(ItemContent, EveryKindOfItemTheItemCommandsTreatApartIsThere) {
+  auto has = [](const TOBJ& o, Byte code) {
+    return std::any_of(o.MODYF.begin(), o.MODYF.end(), [code](const TMODYF_PAIR& p) { return p.PARAM == code; });
+  };
+  const std::set<Byte> melee = {11, 12, 13, 20, 23, 25, 33};
+  const std::set<Byte> consumed = {kDrink, kFood, kPotion, kFoodDrink};
+  const std::vector<std::pair<const char*, std::function<bool(const TOBJ&)>>> kinds = {
+      {"food", [](const TOBJ& o) { return o.TYP == kFood; }},
+      {"drink", [](const TOBJ& o) { return o.TYP == kDrink; }},
+      {"food and drink", [](const TOBJ& o) { return o.TYP == kFoodDrink; }},
+      {"potion", [](const TOBJ& o) { return o.TYP == kPotion; }},
+      {"book", [](const TOBJ& o) { return o.TYP == kBook; }},
+      {"one-handed weapon", [&](const TOBJ& o) { return melee.count(o.TYP) && o.IL == 1; }},
+      {"two-handed weapon", [&](const TOBJ& o) { return melee.count(o.TYP) && o.IL == 23; }},
+      {"shield", [](const TOBJ& o) { return o.IL == 17; }},
+      {"ring", [](const TOBJ& o) { return o.IL == 3; }},
+      {"helmet", [](const TOBJ& o) { return o.IL == 12; }},
+      {"ammunition", [](const TOBJ& o) { return o.IL == 10; }},
+      {"left hand", [](const TOBJ& o) { return o.IL == 2; }},
+      {"worn in no slot", [&](const TOBJ& o) { return o.IL == 0 && !consumed.count(o.TYP) && o.MODYF[1].PARAM != 0; }},
+      {"too heavy for a novice", [](const TOBJ& o) { return o.IL != 0 && o.WAGA / 1000 * 3 > 30; }},
+      {"above level 0", [](const TOBJ& o) { return o.IL != 0 && o.LEVEL > 0; }},
+      {"cursed", [&](const TOBJ& o) { return has(o, 24); }},
+      {"for the good", [&](const TOBJ& o) { return has(o, 22); }},
+      {"for the wicked", [&](const TOBJ& o) { return has(o, 23); }},
+      {"an effect while worn", [&](const TOBJ& o) { return has(o, 20); }},
+      {"light", [&](const TOBJ& o) { return has(o, 21); }},
+      {"a dot in its name", [](const TOBJ& o) { return o.NAZWA.str().find('.') != std::string::npos; }},
+      {"quotes in its name", [](const TOBJ& o) { return o.NAZWA.str().find('"') != std::string::npos; }},
+      {"trophy", [](const TOBJ& o) { return o.TYP == kTrophy; }},
+  };
+  const std::vector<TOBJ> all = catalogue();
+  for (const auto& [kind, is] : kinds) {
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const TOBJ& o) { return !o.NAZWA.empty() && is(o); }))
+        << "no item: " << kind;
+  }
+  // Every book has its text, and "czytaj" prints it.
+  for (const TOBJ& o : all) {
+    if (o.TYP != kBook) continue;
+    EXPECT_TRUE(KAVPN2::OPISTN("czyt:" + std::to_string(o.NUMER), 2)) << o.NUMER;
+  }
+  text.take();
 }
 
 TEST_F(ItemContent, RecipesBrewPotionsFromIngredientsAndEachCanBeFound) {

@@ -593,7 +593,9 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
         << c << " stands at " << where(k.LOKACMOB) << ", no square of " << area_of[n];
     EXPECT_EQ(init[n - 1].NUMER, n) << c << ": its static record";
     EXPECT_GE(init[n - 1].RASA, 1) << c;
-    EXPECT_GE(k.LEVELM, 1) << c << ": a creature of level 0 has no hit points";
+    // Level 0 is allowed: such a creature has no hit points and dies of
+    // its first wound (the frog of the temple gardens).
+    EXPECT_GE(k.LEVELM, 0) << c;
     if (k.COMA1 != 0 && !catalogue.empty()) {
       EXPECT_TRUE(item_exists(static_cast<Word>(k.COMA1))) << c << ": the weapon " << k.COMA1;
     }
@@ -623,6 +625,30 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
   }
   EXPECT_GE(placed, 6);
   EXPECT_LE(placed, 60);
+}
+
+TEST_F(WorldContent, AnAppraiserAndASpringForTheItemCommands) {
+  // "identyfikuj" needs a placed creature with the appraiser's attribute.
+  const std::vector<TSMOB> init = records<TSMOB>("dat/mobyinit.dat");
+  const std::vector<TMOBIK> dekl = records<TMOBIK>("dat/mobydekl.dat");
+  ASSERT_EQ(init.size(), MOBY_MAX);
+  ASSERT_EQ(dekl.size(), MOBY_MAX);
+  int appraisers = 0;
+  for (Word n = 1; n <= MOBY_MAX; ++n) {
+    const bool placed = !(dekl[n - 1].LOKACMOB == TLOKWSP{0, 0, 0});
+    const auto& p = init[n - 1].PARAM;
+    if (placed && std::find(p.begin(), p.end(), Byte{44}) != p.end()) ++appraisers;
+  }
+  EXPECT_GE(appraisers, 1);
+  // "pij" and "napełnij" at the well of Murgwal, where an empty waterskin lies.
+  const auto well = blocks_of("miasto.are", {282, 338, 13});
+  ASSERT_FALSE(well.empty());
+  EXPECT_TRUE(well.front()->letter("w"));
+  bool skin = false;
+  for (const TLOKOBJLIST& pile : records<TLOKOBJLIST>("dat/objdown.dat"))
+    if (pile.WSP == TLOKWSP{282, 338, 13})
+      for (int e = 1; e <= pile.OL.LAST; ++e) skin = skin || (pile.OL.OBJ[e].NUMER >= 381 && pile.OL.OBJ[e].NUMER <= 384);
+  EXPECT_TRUE(skin) << "a waterskin to fill at the well";
 }
 
 TEST_F(WorldContent, ContainersAndPilesLieOnSquaresOfTheWorld) {

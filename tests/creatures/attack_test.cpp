@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "commands/attack.h"
+#include "creatures/fight_fixture.h"
+#include "state/command.h"
+
+namespace {
+
+using namespace fighttest;
+
+class Kontra : public FightTest {
+ protected:
+  std::string compare(LongInt level, LongInt weapon = 0, const std::string& word = "dzik") {
+    Creature c = boar(30, level);
+    c.weapon = weapon;
+    creatures({c});
+    MOBYWK = TKRAINAMOBY{};
+    TARVIK::ADD_MOB_MOBYWK(30, MOBYWK);
+    ROZKAZ[2] = word;
+    output();
+    MAIN::kontra();
+    return output();
+  }
+};
+
+TEST_F(Kontra, LevelArmourAndWeapon) {
+  G1.LEVEL = 5;
+  G1.AC = 0;
+  G1.MODDAM = 10;
+  std::string out = compare(7);
+  EXPECT_NE(out.find("Jesteś wyraźnie mniej doświadczony w porównaniu z dzikiem."), std::string::npos) << out;
+  EXPECT_NE(out.find("Wydaje ci się, że jesteś podobnie opancerzony oraz podobnie uzbrojony."), std::string::npos);
+  G1.LEVEL = 0;
+  EXPECT_NE(compare(0).find("Jesteś podobnie doświadczony"), std::string::npos);
+  // d = 60 > 45 + 10; armour 30 div 3 = 10 > 0 + 5.
+  G1.LEVEL = 30;
+  G1.MODDAM = 45;
+  out = compare(30);
+  EXPECT_NE(out.find("jesteś słabiej opancerzony oraz słabiej uzbrojony."), std::string::npos) << out;
+  // The weapon's damage 20 counts 0.3 x 20 = 6: 2 x 20 + 6 = 46 against 45 + 10.
+  G1.LEVEL = 20;
+  G1.AC = 20;
+  out = compare(20, SWORD);
+  EXPECT_NE(out.find("jesteś lepiej opancerzony oraz podobnie uzbrojony."), std::string::npos) << out;
+  G1.MODDAM = 35;
+  EXPECT_NE(compare(20, SWORD).find("słabiej uzbrojony"), std::string::npos);
+  struct Case {
+    LongInt level;
+    const char* phrase;
+  };
+  G1.LEVEL = 10;
+  for (const Case& c : {Case{11, "nieco mniej"}, Case{13, "dużo mniej"}, Case{9, "nieco bardziej"},
+                        Case{8, "wyraźnie bardziej"}, Case{2, "dużo bardziej"}})
+    EXPECT_NE(compare(c.level).find(std::string("Jesteś ") + c.phrase + " doświadczony"), std::string::npos)
+        << c.level;
+}
+
+TEST_F(Kontra, OnlyWhoIsHereAliveSeenAndNamed) {
+  G1.LEVEL = 5;
+  EXPECT_EQ(compare(5, 0, "wilk"), "");
+  EXPECT_NE(compare(5, 0, "dz").find("Jesteś"), std::string::npos);
+  Creature c = boar(30, 5);
+  creatures({c});
+  G1.BOOLE_MOBY[30] = false;
+  ROZKAZ[2] = "dzik";
+  output();
+  MAIN::kontra();
+  EXPECT_EQ(output(), "");
+  // An invisible creature is not seen.
+  creatures({Creature{30, {15, 8}, 5, {"dzik", "dzika", "dzikowi", "dzika", "dzikiem"}}});
+  MOBYWK = TKRAINAMOBY{};
+  TARVIK::ADD_MOB_MOBYWK(30, MOBYWK);
+  output();
+  MAIN::kontra();
+  EXPECT_EQ(output(), "");
+}
+
+}  // namespace
