@@ -133,10 +133,17 @@ TEST_F(ObjectCommands, Looking) {
   EXPECT_EQ(type("spójrz smok"), "");
 }
 
-TEST_F(ObjectCommands, ExaminingAnItemNotCarried) {
+TEST_F(ObjectCommands, ExaminingACarriedItem) {
   square({});
+  catalogue(400, {{380, {"bukłak"_w, 0}}, {8, {"miecz", 1}}});
+  file("dat/d.dat", {"obj380", "Pełny bukłak."_w, "", "koniec pliku!"});
   EXPECT_EQ(type("obejrzyj"), "Co chcesz obejrzeć?\n");
   EXPECT_EQ(type("obejrzyj miecz"), "Nie masz takiego przedmiotu.\n");
+  G1.PRZYSOBIE.OBJ[1] = TOBJLIST_ENTRY{380, 1};
+  G1.PRZYSOBIE.OBJ[2] = TOBJLIST_ENTRY{8, 1};
+  G1.PRZYSOBIE.LAST = 2;
+  EXPECT_EQ(type("obejrzyj buk"), "Pełny bukłak.\n");
+  EXPECT_EQ(type("obejrzyj miecz"), "Nie dostrzegasz nic szczególnego.\n");
 }
 
 }  // namespace
