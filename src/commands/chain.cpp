@@ -240,7 +240,18 @@ Next way_back() {
 
 // ---- the table ------------------------------------------------------------
 
-std::vector<Row> make_rows(const std::string& rest) {
+// The rest of the line after its first two words, for the row that defines
+// an alias. The table is built once; each call of the chain (they nest: an
+// alias body, a command run by a script) sets it for its own line.
+const std::string* g_rest = nullptr;
+
+struct RestOfLine {
+  const std::string* saved = g_rest;
+  explicit RestOfLine(const std::string& rest) { g_rest = &rest; }
+  ~RestOfLine() { g_rest = saved; }
+};
+
+std::vector<Row> make_rows() {
   auto W = [](std::initializer_list<const std::string*> ws) {
     std::vector<std::string> v;
     for (const std::string* w : ws) v.push_back(*w);
@@ -343,7 +354,7 @@ std::vector<Row> make_rows(const std::string& rest) {
       /*71*/ {W({&"alias"_w}), false, any, false, [] { return S2T ? Next::GO : alias_list(); }},
       /*72*/ {W({&"east"_w, &"west"_w, &"north"_w, &"south"_w, &"up"_w, &"down"_w, &"skradaj"_w}), true, any, false, [] { return go(ruch); }},
       /*73*/ {every, false, any, false, way_back},
-      /*74*/ {W({&"alias"_w}), false, silent, false, [rest] { return alias_define(rest); }},
+      /*74*/ {W({&"alias"_w}), false, silent, false, [] { return alias_define(*g_rest); }},
       /*75*/ {W({&"unalias"_w}), false, ask("Którego aliasa chcesz usunąć?"_w), false, alias_remove},
   };
 }
@@ -361,10 +372,14 @@ bool asleep_row(const Row& r) { return !r.words.empty() && r.words[0] == "śpij"
 }  // namespace
 
 bool command_chain(const std::string& rest) {
-  const std::vector<Row> rows = make_rows(rest);
-  std::size_t movement_row = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (!rows[i].words.empty() && rows[i].words[0] == "east") movement_row = i;
+  static const std::vector<Row> rows = make_rows();
+  static const std::size_t movement_row = [] {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (!rows[i].words.empty() && rows[i].words[0] == "east") at = i;
+    return at;
+  }();
+  RestOfLine line(rest);
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];

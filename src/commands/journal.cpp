@@ -1,6 +1,5 @@
 #include "commands/journal.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,16 +42,15 @@ void append(const std::string& typed) {
   std::string note = typed;
   COMMON::KONWERT_ZDO(note, G1.TRYB, 2);
   note = cut(note, kNoteMax);
-  std::ofstream f(journal(), std::ios::binary | std::ios::app);
-  if (f) f << note << '\n';
-  f.flush();
-  if (!f) cannot_write();
+  std::vector<std::uint8_t> bytes(note.begin(), note.end());
+  bytes.push_back('\n');
+  if (!platform::files::append(journal(), bytes)) cannot_write();
 }
 
 // Rewrites the journal through a temporary file beside it, leaving out line
 // `drop` (0: none); any failure leaves the journal as it was.
 void rewrite_without(LongInt drop) {
-  auto bytes = platform::files::read_all(journal());
+  auto bytes = platform::files::held(journal());
   if (!bytes) {
     no_journal();
     return;
@@ -75,7 +73,7 @@ void clear_journal() {
 
 // False when there is no journal to list.
 bool list_journal() {
-  auto bytes = platform::files::read_all(journal());
+  auto bytes = platform::files::held(journal());
   if (!bytes) {
     no_journal();
     return false;

@@ -186,6 +186,7 @@ void SCANMOB() {
     char back;
   };
   static constexpr Line lines[] = {{'e', 'w'}, {'w', 'e'}, {'n', 's'}, {'s', 'n'}};
+  if (area_list_end() <= 1) return;  // an area without creatures has no hunters
   const std::string plik = G1.PLIKAREA.str();
   TWYJSCIAB from_player;
   KAVPN2::SPRWYJ(-1, G1.LOKAC, plik, from_player);

@@ -8,8 +8,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::files {
+
+namespace {
+
+std::unordered_map<std::string, Held>& store() {
+  static std::unordered_map<std::string, Held> s;
+  return s;
+}
+
+std::string_view base_name(std::string_view path) {
+  std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
 
 std::string game_path(std::string name) {
   for (char& c : name)
@@ -51,6 +67,23 @@ std::optional<std::vector<std::uint8_t>> read_all(const std::string& path) {
   return data;
 }
 
+Held held(const std::string& path) {
+  auto it = store().find(path);
+  if (it != store().end()) return it->second;
+  auto bytes = read_all(path);
+  if (!bytes) return nullptr;
+  Held h = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+  store().emplace(path, h);
+  return h;
+}
+
+void forget(const std::string& path) {
+  const std::string_view name = base_name(path);
+  std::erase_if(store(), [name](const auto& e) { return base_name(e.first) == name; });
+}
+
+void forget_held() { store().clear(); }
+
 bool make_dirs(const std::string& path) {
   if (path.empty()) return false;
   std::string cur;
@@ -68,7 +101,10 @@ bool make_dirs(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool remove(const std::string& path) {
+  forget(path);
+  return ::unlink(path.c_str()) == 0;
+}
 
 bool create_new(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -78,11 +114,80 @@ bool create_new(const std::string& path) {
 }
 
 bool rename(const std::string& from, const std::string& to) {
+  forget(from);
+  forget(to);
   return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+namespace {
+
+// Writes all of bytes to fd; false with errno set when a write fails.
+bool write_whole(int fd, const std::uint8_t* p, std::size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool append(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+  forget(path);
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why + ": " + std::strerror(errno);
+    return false;
+  };
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+  if (fd < 0) return fail("cannot open " + path);
+  if (!write_whole(fd, bytes.data(), bytes.size())) {
+    int e = errno;
+    ::close(fd);
+    errno = e;
+    return fail("cannot write " + path);
+  }
+  if (::close(fd) != 0) return fail("cannot close " + path);
+  return true;
+}
+
+CopyResult copy(const std::string& from, const std::string& to, std::size_t block) {
+  forget(to);
+  CopyResult r;
+  int in = ::open(from.c_str(), O_RDONLY);
+  if (in < 0) return {CopyResult::OPEN_SOURCE, errno};
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (out < 0) {
+    r = {CopyResult::CREATE_TARGET, errno};
+    ::close(in);
+    return r;
+  }
+  std::vector<std::uint8_t> buf(block > 0 ? block : 1);
+  for (;;) {
+    ssize_t n = ::read(in, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r = {CopyResult::READ, errno};
+      break;
+    }
+    if (n == 0) break;
+    if (!write_whole(out, buf.data(), static_cast<std::size_t>(n))) {
+      r = {CopyResult::WRITE, errno};
+      break;
+    }
+  }
+  if (::close(out) != 0 && r.fault == CopyResult::NONE) r = {CopyResult::WRITE, errno};
+  ::close(in);
+  return r;
 }
 
 bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& bytes,
                   std::string* error) {
+  forget(path);
   auto fail = [&](const std::string& why, const std::string& tmp) {
     if (error) *error = why + ": " + std::strerror(errno);
     if (!tmp.empty()) ::unlink(tmp.c_str());
@@ -94,19 +199,11 @@ bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return fail("cannot create " + tmp, "");
-  const std::uint8_t* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      errno = e;
-      return fail("cannot write " + tmp, tmp);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+  if (!write_whole(fd, bytes.data(), bytes.size())) {
+    int e = errno;
+    ::close(fd);
+    errno = e;
+    return fail("cannot write " + tmp, tmp);
   }
   if (::fsync(fd) != 0) {
     int e = errno;

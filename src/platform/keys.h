@@ -2,8 +2,9 @@
 // for DEL), 9 Tab, 27 a lone Esc, and 0 followed by a PC scan code for cursor,
 // Home/End, Insert/Delete, Page Up/Down and function keys.
 //
-// Input that is not a terminal is read byte by byte as keys; LF and CR LF end
-// a line. A key is ready while unread bytes remain. At end of input readkey()
+// Input that is not a terminal is read in blocks and taken byte by byte as
+// keys; LF and CR LF end a line. A key is ready while unread bytes remain
+// (in the block or still in the pipe). A terminal is read key by key. At end of input readkey()
 // ends the program cleanly (exit 0), and keypressed() answers true so that no
 // loop waiting for a key can spin forever.
 #pragma once

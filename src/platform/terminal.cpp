@@ -35,8 +35,10 @@ struct TermState {
   int fg = 7, bg = 0;
   int sent_fg = -1, sent_bg = -1;
   bool utf8 = true;
-  // Plain mode: the current row, one glyph per cell.
+  // Plain mode: the current row, one glyph per cell; cells past `used` are
+  // empty.
   std::vector<std::string> cells = std::vector<std::string>(80);
+  std::size_t used = 0;
   bool row_dirty = false;
 };
 
@@ -87,15 +89,25 @@ void flush_out(bool may_throw) {
 
 // Plain mode: emit the row as it stands, trailing blanks dropped.
 void plain_flush_row(bool end_line) {
-  std::string line;
-  for (auto& c : T.cells) line += c.empty() ? std::string(" ") : c;
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  if (end_line || !line.empty()) {
-    T.out += line;
-    if (end_line) T.out += '\n';
+  const std::size_t start = T.out.size();
+  for (std::size_t i = 0; i < T.used; ++i) {
+    std::string& c = T.cells[i];
+    if (c.empty()) {
+      T.out += ' ';
+    } else {
+      T.out += c;
+      c.clear();
+    }
   }
-  for (auto& c : T.cells) c.clear();
+  while (T.out.size() > start && T.out.back() == ' ') T.out.pop_back();
+  if (end_line) T.out += '\n';
+  T.used = 0;
   T.row_dirty = false;
+}
+
+void clear_cells() {
+  for (auto& c : T.cells) c.clear();
+  T.used = 0;
 }
 
 void advance_row() {
@@ -112,11 +124,13 @@ void end_row() {
   advance_row();
 }
 
-void put_glyph(const std::string& g) {
+void put_glyph(std::string_view g) {
   if (ansi_out()) {
     T.out += g;
   } else {
-    T.cells[static_cast<std::size_t>(T.col - 1)] = g;
+    const auto at = static_cast<std::size_t>(T.col - 1);
+    T.cells[at].assign(g);
+    if (at + 1 > T.used) T.used = at + 1;
     T.row_dirty = true;
   }
   if (++T.col > kCols) end_row();
@@ -130,6 +144,7 @@ void append_continuation(char c) {
   int at = T.col - 2;
   if (at < 0) at = 0;  // the lead byte wrapped the row; keep the bytes together
   T.cells[static_cast<std::size_t>(at)] += c;
+  if (static_cast<std::size_t>(at) + 1 > T.used) T.used = static_cast<std::size_t>(at) + 1;
 }
 
 void send_colours() {
@@ -156,6 +171,10 @@ struct KeyState {
   std::size_t script_pos = 0;
   std::deque<int> bytes;    // read, not yet decoded
   std::deque<int> pending;  // decoded keys waiting (the scan code after a 0)
+  // Input that is not a terminal is read a block at a time; the bytes not
+  // yet taken are type-ahead, as on a terminal.
+  std::vector<unsigned char> block;
+  std::size_t block_pos = 0;
   bool last_cr = false;
   bool eof = false;
 };
@@ -163,6 +182,8 @@ struct KeyState {
 KeyState K;
 
 bool stdin_tty() { return !K.scripted && T.raw; }
+
+constexpr std::size_t kInputBlock = 4096;
 
 // Waits up to timeout_ms (-1: forever) for a byte; -1 at end of input or on timeout.
 int next_byte(int timeout_ms) {
@@ -177,6 +198,7 @@ int next_byte(int timeout_ms) {
     K.eof = true;
     return -1;
   }
+  if (K.block_pos < K.block.size()) return K.block[K.block_pos++];
   if (K.eof) return -1;
   for (;;) {
     if (timeout_ms >= 0) {
@@ -185,17 +207,27 @@ int next_byte(int timeout_ms) {
       if (r == 0) return -1;
       if (r < 0 && errno == EINTR) continue;
     }
-    unsigned char c;
-    ssize_t n = ::read(0, &c, 1);
-    if (n == 1) return c;
-    if (n < 0 && errno == EINTR) continue;
+    if (stdin_tty()) {
+      // A terminal is read key by key.
+      unsigned char c;
+      ssize_t n = ::read(0, &c, 1);
+      if (n == 1) return c;
+      if (n < 0 && errno == EINTR) continue;
+    } else {
+      K.block.resize(kInputBlock);
+      ssize_t n = ::read(0, K.block.data(), K.block.size());
+      if (n < 0 && errno == EINTR) continue;
+      K.block.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+      K.block_pos = 0;
+      if (n > 0) return K.block[K.block_pos++];
+    }
     K.eof = true;
     return -1;
   }
 }
 
 bool byte_available() {
-  if (!K.bytes.empty()) return true;
+  if (!K.bytes.empty() || K.block_pos < K.block.size()) return true;
   if (K.scripted) return true;  // unread bytes, or the end of input, which readkey() handles
   if (K.eof) return true;
   pollfd p{0, POLLIN, 0};
@@ -419,14 +451,13 @@ void write(std::string_view bytes) {
     } else if (T.utf8 && c >= 0xC0) {
       // A lead byte and its continuation bytes are one glyph: a wrap at
       // column 80 comes after the whole character, never inside it.
-      std::string glyph(1, ch);
-      while (i + 1 < bytes.size() && (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80)
-        glyph += bytes[++i];
-      put_glyph(glyph);
+      const std::size_t from = i;
+      while (i + 1 < bytes.size() && (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) ++i;
+      put_glyph(bytes.substr(from, i - from + 1));
     } else if (T.utf8 && c >= 0x80 && c < 0xC0) {
       append_continuation(ch);
     } else {
-      put_glyph(std::string(1, ch));
+      put_glyph(bytes.substr(i, 1));
     }
   }
   if (T.out.size() > 4096) flush_out(true);
@@ -492,6 +523,7 @@ void clreol() {
     T.out += "\x1b[K";
   } else {
     for (int i = T.col; i <= kCols; ++i) T.cells[static_cast<std::size_t>(i - 1)].clear();
+    if (T.used > static_cast<std::size_t>(T.col - 1)) T.used = static_cast<std::size_t>(T.col - 1);
   }
 }
 
@@ -523,7 +555,7 @@ void capture(std::string* sink, bool ansi, int nrows) {
   T.fg = 7;
   T.bg = 0;
   T.sent_fg = T.sent_bg = -1;
-  for (auto& c : T.cells) c.clear();
+  clear_cells();
   T.row_dirty = false;
   T.nrows = sink ? nrows : 25;
   if (!sink) query_rows();

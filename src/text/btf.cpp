@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
 
 #include "codec/cp1250.h"
 #include "platform/files.h"
@@ -31,7 +32,7 @@ std::string printable(const std::string& s) {
   screen::writeln("(BRBTF) Błąd w odczycie z pliku "_w + COMMON::SES(code & 0xFF) + " (" +
                   printable(f.name) + ")");
   if (!why.empty()) screen::writeln(why);
-  std::size_t size = f.data ? f.data->size() : 0;
+  std::size_t size = f.data ? f.data->size : 0;
   screen::writeln("Pozycja: " + COMMON::SES(static_cast<LongInt>(f.next_record)) + "  Rozmiar: " +
                   COMMON::SES(static_cast<LongInt>(size)));
   screen::writeln(printable(line));
@@ -57,19 +58,94 @@ std::string printable(const std::string& s) {
 
 PLIKBTF* slot_of(Byte slot) { return PLIKIBTF.in_range(slot) ? &PLIKIBTF[slot] : nullptr; }
 
-void load_record(BTFFILE& f, PLIKBTF& p, const std::string& line) {
-  const std::vector<Byte>& d = *f.data;
-  std::size_t at = f.next_record * kBtfRecord;
-  if (at + kBtfRecord > d.size())
-    read_error(f, 100, line, &p.BUF, "Odczyt za końcem pliku."_w);
-  p.BUF.len = 250;
-  for (std::size_t i = 0; i < 250; ++i) p.BUF.data[i] = static_cast<char>(d[at + 1 + i]);
-  COMMON::ZAKODBIN(false, p.BUF);
-  ++f.next_record;
-  p.POS1 = 1;
+constexpr Byte kKey[6] = {6, kBtfKey[0], kBtfKey[1], kBtfKey[2], kBtfKey[3], kBtfKey[4]};
+
+// What keeps READBTF from giving the next line.
+enum class Fault { NONE, BAD_POSITION, PAST_END, NO_END_MARK };
+
+Byte at(const PLIKBTF& p, int i) { return static_cast<Byte>(p.BUF.data[i - 1]); }
+
+// One READBTF on a slot: the record is loaded when the position stands on an
+// end mark, then the line is collected. The state is left as READBTF leaves
+// it, a fault included (the report shows it).
+Fault next_line(const btf::Image& im, std::size_t& next_record, PLIKBTF& p, std::string& line) {
+  if (p.POS1 < 1 || p.POS1 > 250) return Fault::BAD_POSITION;
+  if (at(p, p.POS1) == kBtfEnd) {
+    if (next_record >= im.records) return Fault::PAST_END;
+    p.BUF.len = 250;
+    std::memcpy(p.BUF.data, im.payload.data() + next_record * 250, 250);
+    ++next_record;
+    p.POS1 = 1;
+  }
+  int pos = p.POS1;
+  if (at(p, pos) == kBtfSeparator && pos < 250 && at(p, pos + 1) == kBtfSeparator) {
+    p.POS1 = static_cast<Byte>(pos + 1);
+    line.clear();
+    return Fault::NONE;
+  }
+  if (at(p, pos) == kBtfSeparator) ++pos;
+  int stop = pos;
+  while (stop <= 250 && at(p, stop) != kBtfSeparator && at(p, stop) != kBtfEnd) ++stop;
+  if (stop > 250) return Fault::NO_END_MARK;
+  p.POS1 = static_cast<Byte>(stop);
+  line.assign(p.BUF.data + (pos - 1), static_cast<std::size_t>(stop - pos));
+  return Fault::NONE;
+}
+
+bool at_end(const btf::Image& im, std::size_t next_record, const PLIKBTF& p) {
+  return next_record >= im.records && p.POS1 >= 1 && p.POS1 <= 250 && at(p, p.POS1) == kBtfEnd;
+}
+
+std::unordered_map<std::string, std::shared_ptr<const btf::Image>>& images() {
+  static std::unordered_map<std::string, std::shared_ptr<const btf::Image>> m;
+  return m;
 }
 
 }  // namespace
+
+namespace btf {
+
+std::shared_ptr<const Image> image(const std::string& path) {
+  platform::files::Held raw = platform::files::held(path);
+  if (!raw) return nullptr;
+  auto& held = images()[path];
+  if (held && held->from.lock() == raw) return held;
+  auto im = std::make_shared<Image>();
+  im->from = raw;
+  im->size = raw->size();
+  im->records = raw->size() / kBtfRecord;
+  // A file of whole records only: a cut or padded file is damaged as a whole,
+  // whatever part of it a caller would read.
+  if (raw->size() % kBtfRecord != 0)
+    im->damage = "Plik uszkodzony: rozmiar "_w + COMMON::SES(static_cast<LongInt>(raw->size())) +
+                 " nie jest wielokrotnością 251 bajtów."_w;
+  im->payload.resize(im->records * 250);
+  for (std::size_t r = 0; r < im->records; ++r) {
+    const Byte* from = raw->data() + r * kBtfRecord + 1;
+    char* to = im->payload.data() + r * 250;
+    for (std::size_t i = 0; i < 250; ++i) to[i] = static_cast<char>(from[i] ^ kKey[(i + 1) % 6]);
+  }
+  held = im;
+  return held;
+}
+
+bool split_lines(const Image& im, std::vector<std::string>& lines) {
+  lines.clear();
+  if (!im.damage.empty()) return false;
+  PLIKBTF p;
+  p.BUF.len = 250;
+  p.BUF.data[0] = static_cast<char>(kBtfEnd);
+  p.POS1 = 1;
+  std::size_t next_record = 0;
+  std::string line;
+  while (!at_end(im, next_record, p)) {
+    if (next_line(im, next_record, p, line) != Fault::NONE) return false;
+    lines.push_back(line);
+  }
+  return true;
+}
+
+}  // namespace btf
 
 namespace COMMON {
 
@@ -105,7 +181,6 @@ void RESETBTF(BTFFILE& f, Byte& slot, int) {
   f.open = false;
   f.data.reset();
   f.next_record = 0;
-  f.damage.clear();
   slot = ADDPLIK();
   if (slot == 0) {
     screen::writeln("Nie udalo sie otworzyc pliku...  Za dużo otwartych plików (najwyżej 7): "_w +
@@ -113,52 +188,33 @@ void RESETBTF(BTFFILE& f, Byte& slot, int) {
     return;
   }
   std::string path = platform::files::game_path(f.name);
-  auto bytes = platform::files::read_all(path);
-  if (!bytes) {
+  f.data = btf::image(path);
+  if (!f.data) {
     int e = errno;
     screen::writeln("Nie udalo sie otworzyc pliku...  EInOutError: " + printable(path) + ": " +
                     std::strerror(e));
     return;
   }
-  // A file of whole records only: a cut or padded file is damaged as a whole,
-  // whatever part of it a caller would read.
-  if (bytes->size() % kBtfRecord != 0)
-    f.damage = "Plik uszkodzony: rozmiar "_w + COMMON::SES(static_cast<LongInt>(bytes->size())) +
-               " nie jest wielokrotnością 251 bajtów."_w;
-  f.data = std::make_shared<const std::vector<Byte>>(std::move(*bytes));
   f.open = true;
 }
 
 void READBTF(BTFFILE& f, std::string& line, Byte& slot) {
   PLIKBTF* p = slot_of(slot);
   if (!f.open || !p || p->WOLNY) read_error(f, 103, line, nullptr);
-  if (!f.damage.empty()) read_error(f, 100, line, nullptr, f.damage);
-  auto at = [p](int i) { return static_cast<Byte>(p->BUF.data[i - 1]); };
-  if (p->POS1 < 1 || p->POS1 > 250) read_error(f, 100, line, &p->BUF);
-  if (at(p->POS1) == kBtfEnd) load_record(f, *p, line);
-  int pos = p->POS1;
-  if (at(pos) == kBtfSeparator && pos < 250 && at(pos + 1) == kBtfSeparator) {
-    p->POS1 = static_cast<Byte>(pos + 1);
-    line.clear();
-    return;
+  if (!f.data->damage.empty()) read_error(f, 100, line, nullptr, f.data->damage);
+  switch (next_line(*f.data, f.next_record, *p, line)) {
+    case Fault::NONE: return;
+    case Fault::BAD_POSITION: read_error(f, 100, line, &p->BUF);
+    case Fault::PAST_END: read_error(f, 100, line, &p->BUF, "Odczyt za końcem pliku."_w);
+    case Fault::NO_END_MARK: read_error(f, 100, line, &p->BUF, "Rekord bez znacznika końca."_w);
   }
-  if (at(pos) == kBtfSeparator) ++pos;
-  std::string collected;
-  while (pos <= 250 && at(pos) != kBtfSeparator && at(pos) != kBtfEnd) {
-    collected += static_cast<char>(at(pos));
-    ++pos;
-  }
-  if (pos > 250) read_error(f, 100, line, &p->BUF, "Rekord bez znacznika końca."_w);
-  p->POS1 = static_cast<Byte>(pos);
-  line = collected;
 }
 
 bool EOFBTF(BTFFILE& f, Byte& slot) {
   PLIKBTF* p = slot_of(slot);
   if (!f.open || !p || p->WOLNY) io_error(f);
-  if (!f.damage.empty()) read_error(f, 100, "", nullptr, f.damage);
-  bool at_end = f.next_record * kBtfRecord >= f.data->size();
-  return at_end && p->POS1 >= 1 && p->POS1 <= 250 && static_cast<Byte>(p->BUF.data[p->POS1 - 1]) == kBtfEnd;
+  if (!f.data->damage.empty()) read_error(f, 100, "", nullptr, f.data->damage);
+  return at_end(*f.data, f.next_record, *p);
 }
 
 void CLOSEBTF(BTFFILE& f, Byte& slot) {
@@ -167,14 +223,12 @@ void CLOSEBTF(BTFFILE& f, Byte& slot) {
   slot = 0;
   f.open = false;
   f.data.reset();
-  f.damage.clear();
   if (!was_open) io_error(f);
 }
 
 void ZAKODBIN(bool, TLINIA& rec) {
-  constexpr Byte key[6] = {6, kBtfKey[0], kBtfKey[1], kBtfKey[2], kBtfKey[3], kBtfKey[4]};
   for (int i = 1; i <= 250; ++i)
-    rec.data[i - 1] = static_cast<char>(static_cast<Byte>(rec.data[i - 1]) ^ key[i % 6]);
+    rec.data[i - 1] = static_cast<char>(static_cast<Byte>(rec.data[i - 1]) ^ kKey[i % 6]);
 }
 
 std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes) {

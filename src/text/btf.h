@@ -3,6 +3,9 @@
 // seven are open at once; the caller owns the file variable and a byte that
 // holds its slot between calls.
 //
+// A file is read from disk and unscrambled once per run and then served from
+// memory (see btf::image); opening it again costs no read.
+//
 //   record byte 0      250 (the image's length byte; not scrambled)
 //   record bytes 1..250 payload: 1, the lines separated by 1, 254, fill
 #pragma once
@@ -23,13 +26,27 @@ inline constexpr Byte kBtfEnd = 254;
 // key byte 0 is the key's length and bytes 1..5 its first five letters.
 inline constexpr char kBtfKey[] = "wichra";
 
+namespace btf {
+// A binary text file as held in memory: the payload of every whole record,
+// unscrambled.
+struct Image {
+  std::size_t size = 0;       // bytes of the file
+  std::size_t records = 0;    // whole records
+  std::vector<char> payload;  // record r's payload bytes 1..250 at r * 250
+  std::string damage;         // why the file cannot be read; empty when it is sound
+  std::weak_ptr<const std::vector<Byte>> from;  // the held bytes it was made from
+};
+// The file at path (a game path), unscrambled once and kept while the file
+// is held; nullptr, with errno set, when it cannot be read.
+std::shared_ptr<const Image> image(const std::string& path);
+}  // namespace btf
+
 // A binary text file variable, assigned to its name before it is opened.
 struct BTFFILE {
   std::string name;
-  std::shared_ptr<const std::vector<Byte>> data;  // the whole file while open
-  std::size_t next_record = 0;                    // records read so far
+  std::shared_ptr<const btf::Image> data;  // the whole file while open
+  std::size_t next_record = 0;             // records read so far
   bool open = false;
-  std::string damage;  // why the opened file cannot be read; empty when it is sound
   BTFFILE() = default;
   explicit BTFFILE(std::string n) : name(std::move(n)) {}
 };
@@ -67,9 +84,12 @@ std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes);
 
 }  // namespace COMMON
 
-// A whole binary text file read in one go, for code that scans a file many
-// times (the area index); the same format rules and reports as READBTF.
+// A whole binary text file read in one go; the same format rules and reports
+// as READBTF.
 namespace btf {
 // Throws nothing; on a read error it reports like READBTF and ends the program.
 std::vector<std::string> read_all_lines(const std::string& name);
+// Every line of the image as READBTF would give them from the start to the
+// end test; false (lines incomplete) where READBTF would report a fault.
+bool split_lines(const Image& im, std::vector<std::string>& lines);
 }  // namespace btf

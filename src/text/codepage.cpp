@@ -28,11 +28,36 @@ namespace {
 bool ascii_letter(Byte c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool valid_cp(Byte cp) { return cp >= 1 && cp <= 5; }
 
-// Column 1..18 of byte c in row `row`, 0 when absent.
-int column(Byte row, Byte c, int from = 1, int to = 18) {
+// Column 1..18 of byte c in row `row`, the first in from..to; 0 when absent.
+int scan_column(Byte row, Byte c, int from, int to) {
   for (int j = from; j <= to; ++j)
     if (KODOWANIE[row][j] == c) return j;
   return 0;
+}
+
+// The same answers for every byte, worked out once: every conversion asks
+// them for each byte of every line written.
+struct Columns {
+  enum Range { ALL, SMALL, CAPITAL };
+  Byte at[6][3][256];
+  Columns() : at{} {
+    for (Byte row = 1; row <= 5; ++row)
+      for (int c = 0; c < 256; ++c) {
+        const Byte b = static_cast<Byte>(c);
+        at[row][ALL][c] = static_cast<Byte>(scan_column(row, b, 1, 18));
+        at[row][SMALL][c] = static_cast<Byte>(scan_column(row, b, 1, 9));
+        at[row][CAPITAL][c] = static_cast<Byte>(scan_column(row, b, 10, 18));
+      }
+  }
+};
+
+int column(Byte row, Byte c, int from = 1, int to = 18) {
+  static const Columns t;
+  if (row < 1 || row > 5) return 0;
+  if (from == 1 && to == 18) return t.at[row][Columns::ALL][c];
+  if (from == 1 && to == 9) return t.at[row][Columns::SMALL][c];
+  if (from == 10 && to == 18) return t.at[row][Columns::CAPITAL][c];
+  return scan_column(row, c, from, to);
 }
 
 // Column of the UTF-8 pair (a, b), 0 when it is none of the eighteen letters.

@@ -1,7 +1,6 @@
 #include "text/filecheck.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "codec/cp1250.h"
@@ -89,39 +88,15 @@ bool FILEEXIST(const std::string& name) { return platform::files::exists(platfor
 
 bool COPYFILES(const std::string& source, const std::string& target) {
   const std::string from = platform::files::game_path(source), to = platform::files::game_path(target);
-  std::FILE* in = std::fopen(from.c_str(), "rb");
-  if (!in) cannot_open(from, errno);
-  std::FILE* out = std::fopen(to.c_str(), "wb");
-  if (!out) {
-    int e = errno;
-    std::fclose(in);
-    cannot_open(to, e);
+  const platform::files::CopyResult r = platform::files::copy(from, to, 2048);
+  switch (r.fault) {
+    case platform::files::CopyResult::NONE: return true;
+    case platform::files::CopyResult::OPEN_SOURCE: cannot_open(from, r.error);
+    case platform::files::CopyResult::CREATE_TARGET: cannot_open(to, r.error);
+    case platform::files::CopyResult::READ: copy_failed("odczytu", from, r.error); break;
+    case platform::files::CopyResult::WRITE: copy_failed("zapisu", to, r.error); break;
   }
-  // Unbuffered, so that a block that cannot be written whole is seen at once.
-  std::setvbuf(out, nullptr, _IONBF, 0);
-  bool ok = true;
-  char block[2048];
-  for (;;) {
-    std::size_t n = std::fread(block, 1, sizeof block, in);
-    if (n == 0) {
-      if (std::ferror(in)) {
-        copy_failed("odczytu", from, errno);
-        ok = false;
-      }
-      break;
-    }
-    if (std::fwrite(block, 1, n, out) != n) {
-      copy_failed("zapisu", to, errno);
-      ok = false;
-      break;
-    }
-  }
-  if (std::fclose(out) != 0 && ok) {
-    copy_failed("zapisu", to, errno);
-    ok = false;
-  }
-  std::fclose(in);
-  return ok;
+  return false;
 }
 
 }  // namespace COMMON

@@ -20,26 +20,62 @@
 #include "text/random.h"
 #include "text/screen.h"
 #include "text/strings.h"
+#include "text/textfile.h"
 #include "text/writers.h"
 
 namespace {
 
 const char* const kEndOfList = "koniec pliku!";
 
-// One text file open for one lookup.
+// One text file open for one lookup. A sound file is walked in its held
+// lines, and its indexes find a key at once; a missing or damaged one is
+// read through the reader, which reports the fault where the walk meets it.
+// Both give the same lines in the same order, and a lookup takes one of the
+// seven slots either way.
 struct Text {
+  std::shared_ptr<const btf::Lines> held;
+  std::size_t pos = 0;  // the next held line
   BTFFILE f;
   Byte slot = 0;
-  explicit Text(const std::string& name) : f(name) { COMMON::RESETBTF(f, slot, 1); }
+  explicit Text(const std::string& name) : f(name) {
+    held = btf::lines(name);
+    if (held && (slot = COMMON::ADDPLIK()) == 0) held.reset();
+    if (!held) COMMON::RESETBTF(f, slot, 1);
+  }
   // The next line; false (line untouched) when none is left.
   bool next(std::string& line) {
+    if (held) {
+      if (pos >= held->size()) return false;
+      line = held->line(pos++);
+      return true;
+    }
     if (COMMON::EOFBTF(f, slot)) return false;
     COMMON::READBTF(f, line, slot);
     return true;
   }
-  bool at_end() { return COMMON::EOFBTF(f, slot); }
-  void close() { COMMON::CLOSEBTF(f, slot); }
+  bool at_end() { return held ? pos >= held->size() : COMMON::EOFBTF(f, slot); }
+  // Held lines: goes on after line i as if the walk had just read it; false
+  // (at the end) for npos.
+  bool read_up_to(std::size_t i, std::string& line) {
+    if (i == btf::Lines::npos || i >= held->size()) {
+      pos = held->size();
+      return false;
+    }
+    line = held->line(i);
+    pos = i + 1;
+    return true;
+  }
+  void close() {
+    if (!held) {
+      COMMON::CLOSEBTF(f, slot);
+      return;
+    }
+    COMMON::REMPLIK(slot);
+    slot = 0;
+  }
 };
+
+constexpr std::size_t npos = btf::Lines::npos;
 
 bool begins(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 
@@ -101,17 +137,29 @@ bool opistn(const std::string& key, int file, bool old_variant) {
   Text t(name);
   std::string line;
   const std::string wanted = COMMON::OBETNIJ(key);
-  for (;;) {
-    // The file's last line is never a key line: a key there has no block.
-    if (!t.next(line) || (!old_variant && t.at_end())) {
+  if (t.held) {
+    // The first line that matches, unless the walk stops before it: at the
+    // file's last line (never a key line) or, old variant, at the end of
+    // the list.
+    std::size_t i = t.held->find_folded(wanted);
+    if (old_variant && t.held->find(kEndOfList) <= i) i = npos;
+    if (!t.read_up_to(i, line) || (!old_variant && t.at_end())) {
       t.close();
       return false;
     }
-    if (old_variant && line == kEndOfList) {
-      t.close();
-      return false;
+  } else {
+    for (;;) {
+      // The file's last line is never a key line: a key there has no block.
+      if (!t.next(line) || (!old_variant && t.at_end())) {
+        t.close();
+        return false;
+      }
+      if (old_variant && line == kEndOfList) {
+        t.close();
+        return false;
+      }
+      if (COMMON::OBETNIJ(line) == wanted) break;
     }
-    if (COMMON::OBETNIJ(line) == wanted) break;
   }
   int count = 1;
   bool show = true, taken = false;
@@ -192,12 +240,21 @@ void DAWAJTXT(const std::string& key_in, LongInt n, Byte kind, std::string& s) {
   }
   Text t(name);
   std::string line;
-  for (;;) {
-    if (!t.next(line) || line == kEndOfList || t.at_end()) {
+  if (t.held) {
+    // The walk ends at the end of the list and at the file's last line.
+    std::size_t i = t.held->find(key);
+    if (t.held->find(kEndOfList) <= i || !t.read_up_to(i, line) || t.at_end()) {
       t.close();
       return;
     }
-    if (line == key) break;
+  } else {
+    for (;;) {
+      if (!t.next(line) || line == kEndOfList || t.at_end()) {
+        t.close();
+        return;
+      }
+      if (line == key) break;
+    }
   }
   // Numeric lines after the key line are skipped; the first other line is
   // text line 1, and lines 2 on follow whatever they hold.
@@ -215,6 +272,18 @@ void OBCZAJSTRINGA(const std::string& start, const std::string& stop, std::strin
   full.clear();
   Text t("dat/tn.dat");
   COMMON::KONWERT(s, 3);
+  if (t.held) {
+    // The first entry that begins with s, unless the location key stands
+    // before it (it ends the walk); an empty s takes the first entry.
+    const btf::Lines::Section& sec = t.held->section(start, stop);
+    const std::size_t j = s.empty() ? (sec.entries.empty() ? npos : 0) : sec.first_ascii_prefix(s);
+    if (sec.present && j != npos && j < sec.first_equal(SWQP.view())) {
+      found = true;
+      if (!s.empty()) full = cut(*sec.entries[j], 30);
+    }
+    t.close();
+    return;
+  }
   std::string line;
   bool in_section = false;
   while (!in_section && t.next(line)) in_section = line == start;
@@ -239,13 +308,22 @@ void OBCZAJESA(std::string s, std::string& full, bool& found) {
   found = false;
   Text t("dat/tn.dat");
   std::string line;
-  bool in_section = false;
-  while (!in_section && t.next(line)) in_section = line == "rozkazy:";
-  while (in_section && !s.empty() && t.next(line)) {
-    if (line == "rozkazy::" || line == SWQP) break;
-    if (line.size() >= s.size() && line.compare(0, s.size(), s) == 0) {
+  if (t.held) {
+    const btf::Lines::Section& sec = t.held->section("rozkazy:", "rozkazy::");
+    const std::size_t j = s.empty() ? npos : sec.first_raw_prefix(s);
+    if (sec.present && j != npos && j < sec.first_equal(SWQP.view())) {
       found = true;
-      break;
+      line = *sec.entries[j];
+    }
+  } else {
+    bool in_section = false;
+    while (!in_section && t.next(line)) in_section = line == "rozkazy:";
+    while (in_section && !s.empty() && t.next(line)) {
+      if (line == "rozkazy::" || line == SWQP) break;
+      if (line.size() >= s.size() && line.compare(0, s.size(), s) == 0) {
+        found = true;
+        break;
+      }
     }
   }
   t.close();
@@ -275,7 +353,11 @@ std::string LOSTXT(const std::string& key, LongInt n) {
   Text t("dat/book.dat");
   std::string line, result;
   bool have;
-  while ((have = t.next(line)) && line != wanted) {
+  if (t.held) {
+    have = t.read_up_to(t.held->find(wanted), line);
+  } else {
+    while ((have = t.next(line)) && line != wanted) {
+    }
   }
   if (have && t.next(line)) result = line;
   t.close();

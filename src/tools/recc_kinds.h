@@ -36,6 +36,7 @@ inline const std::vector<Kind>& kinds() {
       catalogues::effect_kind(),
       world::container_kind(),
       world::ground_kind(),
+      creatures::template_kind(),
   };
   return all;
 }

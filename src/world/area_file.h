@@ -6,43 +6,21 @@
 // order.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "text/textfile.h"
 
 namespace world {
 
-class AreaFile {
- public:
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-  // Indexes the lines of a file as read.
-  explicit AreaFile(std::vector<std::string> lines);
-  AreaFile(const AreaFile&) = delete;
-  AreaFile& operator=(const AreaFile&) = delete;
-
-  std::size_t size() const { return lines_.size(); }
-  const std::string& line(std::size_t i) const { return lines_[i]; }
-  // The position of the first line at or after `from` whose text equals
-  // `text` exactly; npos when there is none.
-  std::size_t find(std::string_view text, std::size_t from = 0) const;
-
- private:
-  std::vector<std::string> lines_;
-  // Line text -> its positions in file order; the views point into lines_.
-  std::unordered_map<std::string_view, std::vector<std::uint32_t>> where_;
-};
+using AreaFile = btf::Lines;
 
 // The area file "area/" + name, read on first use and kept for the run. A
 // file that cannot be read is reported as the binary text file reader
-// reports it (which ends the program). The file is read again only when it
-// has been replaced on disk (tests rewrite their fixtures).
+// reports it (which ends the program). A change of the file through the
+// platform layer makes the next call read it again.
 std::shared_ptr<const AreaFile> area_file(const std::string& name);
-// Drops every area file held.
+// Drops every file held (tests rewrite their fixtures behind the game's back).
 void forget_area_files();
 
 }  // namespace world

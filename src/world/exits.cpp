@@ -1,5 +1,7 @@
 #include "world/exits.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "character/effects.h"
@@ -61,9 +63,32 @@ std::vector<std::string> procent_lines(const world::AreaFile& f, std::size_t& at
   return r;
 }
 
+// Square -> its first entry in the cache, kept by load (the only writer of
+// the cache's entries), so a question costs the same in an area of 1200
+// squares as in a small one.
+std::uint64_t square_key(const TLOKWSP& l) {
+  return (static_cast<std::uint64_t>(l.X) << 32) | (static_cast<std::uint64_t>(l.Y) << 16) | l.Z;
+}
+std::unordered_map<std::uint64_t, Word> g_entry_of;
+Word g_indexed = 0;  // the entries the index covers
+
+// The first entry of the square, as a walk through the cache finds it.
+const TLOK* entry_of(const TLOKWSP& loc) {
+  if (AREA.LAST == g_indexed) {
+    auto it = g_entry_of.find(square_key(loc));
+    return it == g_entry_of.end() ? nullptr : &AREA.LOK[it->second];
+  }
+  // A cache emptied since it was built: walk what is left.
+  for (Word k = 1; k <= AREA.LAST; ++k)
+    if (AREA.LOK[k].WSP == loc) return &AREA.LOK[k];
+  return nullptr;
+}
+
 void load(const std::string& plik) {
   AREA.LAST = 0;
   AREA.PLIK = plik;
+  g_entry_of.clear();
+  g_indexed = 0;
   auto f = world::area_file(plik);
   std::size_t at = 0;
   while (at < f->size()) {
@@ -86,6 +111,8 @@ void load(const std::string& plik) {
     }
     AREA.LAST = static_cast<Word>(AREA.LAST + 1);
     AREA.LOK[AREA.LAST] = e;
+    g_entry_of.emplace(square_key(e.WSP), AREA.LAST);
+    g_indexed = AREA.LAST;
   }
 }
 
@@ -180,12 +207,7 @@ TLOK ANALIZUJ_LOKACJE(const TSTRTAB& t) {
 bool SPRWYJ(LongInt mode, const TLOKWSP& loc, const std::string& plik, TWYJSCIAB& exits) {
   exits.fill(false);
   if (AREA.PLIK.view() != PStr<12>(plik).view()) load(plik);
-  const TLOK* e = nullptr;
-  for (Word k = 1; k <= AREA.LAST; ++k)
-    if (AREA.LOK[k].WSP == loc) {
-      e = &AREA.LOK[k];
-      break;
-    }
+  const TLOK* e = entry_of(loc);
   if (!e) return false;
   TWYJSCIAW words = e->WYJSCIA;
   if (e->CZYQ && !read_conditional(plik, loc, words)) return false;

@@ -13,6 +13,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "support/data_dir.h"
+#include "support/script_files.h"
 #include "support/text_state.h"
 #include "text/codepage.h"
 #include "world/clock.h"
@@ -30,6 +31,7 @@ struct Interpreter : ::testing::Test {
   testsupport::DataDir dir;
   Interpreter() {
     dir.write_btf("dat/tn.dat", kTn);
+    testsupport::write_clock_scripts(dir);
     ROZKHIST = TROZKHIST{};
     ALIAS = TALIASY{};
     ROZKAZ = TSTRTAB{};

@@ -68,6 +68,24 @@ TEST_F(Journal, AddsNotes) {
   EXPECT_EQ(state.take(), "");
 }
 
+// The journal is a file the game writes while it runs: each listing shows it
+// as the notes before it left it.
+TEST_F(Journal, EachListingShowsTheNotesWrittenSinceTheLast) {
+  run("dziennik pierwsza");
+  run("dziennik");
+  EXPECT_EQ(state.take(), "1: pierwsza\n");
+  run("dziennik druga");
+  run("dziennik");
+  EXPECT_EQ(state.take(), "1: pierwsza\n2: druga\n");
+  run("dziennik - 1");
+  run("dziennik");
+  EXPECT_EQ(state.take(), "1: druga\n");
+  run("dziennik -");  // cleared
+  run("dziennik trzecia");
+  run("dziennik");
+  EXPECT_EQ(state.take(), "1: trzecia\n");
+}
+
 TEST_F(Journal, NotesAreCutTo80) {
   run("dziennik " + std::string(50, 'a') + " " + std::string(50, 'b'));
   EXPECT_EQ(text_of(dir, "dat/log.dat"), std::string(50, 'a') + " " + std::string(29, 'b') + "\n");

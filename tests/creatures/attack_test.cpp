@@ -76,3 +76,31 @@ TEST_F(Kontra, OnlyWhoIsHereAliveSeenAndNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace fighttest;
+
+class Shooting : public FightTest {};
+
+TEST_F(Shooting, NeedsARangedWeaponAndFittingAmmunition) {
+  ROZKAZ[1] = "strzel";
+  ROZKAZ[10] = "dzik";
+  output();
+  MAIN::strzel();
+  EXPECT_NE(output().find("Nie masz broni strzeleckiej."), std::string::npos);
+  give(G1.NASOBIE, SWORD);
+  MAIN::strzel();
+  EXPECT_NE(output().find("Nie masz broni strzeleckiej."), std::string::npos);
+  G1.NASOBIE = TOBJLIST{};
+  G1.NASOBIE.CZYP = 1;
+  give(G1.NASOBIE, BOW);
+  MAIN::strzel();
+  EXPECT_NE(output().find("Nie masz amunicji."), std::string::npos);
+  give(G1.NASOBIE, BOLTS, 10);
+  MAIN::strzel();
+  EXPECT_NE(output().find("Amunicja nie pasuje o broni."), std::string::npos);
+  EXPECT_FALSE(BOOLE[32]);
+}
+
+}  // namespace

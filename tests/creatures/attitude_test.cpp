@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "creatures/alive_fixture.h"
 #include "creatures/arealist.h"
 #include "creatures/attitude.h"
 #include "creatures/seeing.h"
 #include "platform/keys.h"
+#include "scripts/actions.h"
+#include "scripts/quests.h"
 #include "state/flags.h"
 #include "support/data_dir.h"
+#include "state/quests.h"
+#include "text/qlist.h"
 
 namespace {
 
@@ -78,6 +84,10 @@ class Reactions : public AliveTest {
     AliveTest::SetUp();
     G1.RASA = 1;
   }
+  void TearDown() override {
+    QLISTTAB::INIT_L(QUESTT);
+    AliveTest::TearDown();
+  }
   // The creatures here act; a fight one starts runs until the input ends.
   std::string attack() {
     platform::keys::script("");
@@ -86,6 +96,20 @@ class Reactions : public AliveTest {
     WALKAA = Arr<TWALKA, 1, 20>{};
     return output();
   }
+  // The watch house and the cell the arrest takes the player to, the scripts
+  // it runs (script 34 takes a tenth off) and the jail quest.
+  void jail() {
+    area({"(279,358,13)", "000000 L d3", "Strażnica"_w, "-", ""}, "miasto.are");
+    area({"(277,360,12)", "000000 L d2", "Cela", "-", ""}, "underdes.are");
+    file("skr/skr032.skr", {"032;", "!spr.!.", "Gwizdek!", "/"});
+    file("skr/skr034.skr", {"034;", "!spr.!.", "@10", "/"});
+    file("quest/q0090.qst", {"0090;areszt", "!spr.b.1", "/"});
+    file("dat/tn.dat", {"rozkazy:", "north", "south", "east", "west", "up", "down", "spójrz"_w, "rozkazy::", "",
+                        "koniec pliku!"});
+    BOOLE[FLAG::DALEJ] = 1;
+    QLISTTAB::INIT_L(QUESTT);
+  }
+  static constexpr TLOKWSP kCell{277, 360, 12};
   // The creatures here as a description leaves them.
   void describe() {
     commit();
@@ -181,6 +205,7 @@ TEST_F(Reactions, AGuardTakesSides) {
 TEST_F(Reactions, AGuardWakesASleeperAndMayArrestHim) {
   creature(1, "strażnik"_w, {STRAZNIK}, kHere);
   describe();
+  jail();
   BOOLE[FLAG::SPI] = 1;
   G1.REPUT = -10;
   MOBS::CHECKAGRESYW();
@@ -199,39 +224,59 @@ TEST_F(Reactions, AGuardWakesASleeperAndMayArrestHim) {
   EXPECT_NE(said.find("\"Jesteś aresztowany!!\""), std::string::npos);
   EXPECT_NE(said.find("- 2 prób spania na terenie miasta\n"), std::string::npos);
   EXPECT_EQ(G1A.WIEZ_SPAN, 0) << "the counters are cleared by the arrest";
+  EXPECT_EQ(G1.LOKAC, kCell);
 }
 
 TEST_F(Reactions, ArrestByReputation) {
   creature(1, "strażnik"_w, {STRAZNIK}, kHere);
   describe();
+  jail();
   struct Case {
     ShortInt reput;
     bool arrested;
   } cases[] = {{-114, false}, {-115, true}, {-125, true}, {0, false}};
   for (const Case& c : cases) {
     G1.REPUT = c.reput;
+    G1.LOKAC = kHere;
+    G1.PLIKAREA = "t.are";
     platform::keys::script("a\n");
     EXPECT_EQ(MOBS::ARESZT(), c.arrested ? 1 : 0) << c.reput;
     EXPECT_EQ(output().find("\"Jesteś aresztowany!!\" Dajesz się aresztować czy wszczynasz walkę? a/w\n") == 0,
               c.arrested);
+    EXPECT_EQ(G1.LOKAC == kCell, c.arrested);
   }
 }
 
+// Giving in: the watch house, the charges, the sentence and the same cut by
+// the percentage script 34 gives; the cell, and quest 90 holding the days.
 TEST_F(Reactions, GivingIn) {
   creature(1, "strażnik"_w, {STRAZNIK}, kHere);
   describe();
+  jail();
   G1.REPUT = -120;
   G1A.WIEZ_WALK = 1;
   G1A.WIEZ_OPOROW = 2;
   platform::keys::script("x\n\nA\na\n");  // only a line beginning with "a" or "w" answers
   EXPECT_EQ(MOBS::ARESZT(), 1);
   const std::string said = output();
-  EXPECT_NE(said.find("-\n\"Zostajesz oskarżony o: \"\n- 1 burd na terenie miasta\n"
+  EXPECT_NE(said.find("Strażnica\n-\n-\n\"Zostajesz oskarżony o: \"\n- 1 burd na terenie miasta\n"
                       "- 2 stawiań oporu przy aresztowaniu\n--\n\"Zostajesz skazany na "),
-            std::string::npos);
+            std::string::npos)
+      << said;
   EXPECT_EQ(said.find("walk ze strażnikami"), std::string::npos);
-  EXPECT_EQ(reached, (std::vector<std::string>{"MAIN.ZROB", "MAIN.ZROB", "NEWGAD.RUN_SKRYPT", "QUESTS.INITQUEST",
-                                               "MAIN.ZROB", "MAIN.ZROB", "MAIN.ZROB"}));
+  std::vector<int> sentences;
+  for (std::size_t at = 0; (at = said.find("skazany na ", at)) != std::string::npos; at += 11)
+    sentences.push_back(std::stoi(said.substr(at + 11)));
+  ASSERT_EQ(sentences.size(), 2u);
+  EXPECT_GE(sentences[0], 20);  // 10 + 2 x 5, and a draw of 0..4
+  EXPECT_LE(sentences[0], 24);
+  EXPECT_EQ(sentences[1], sentences[0] - 2);  // a tenth of 20..24, rounded
+  EXPECT_NE(said.find("Cela"), std::string::npos);
+  EXPECT_EQ(G1.LOKAC, kCell);
+  EXPECT_EQ(G1.PLIKAREA.str(), "underdes.are");
+  ASSERT_EQ(QUESTT.I_LAST, 1);
+  EXPECT_EQ(QUESTT.ELEMENT[1]->CIAG.str(), "0090;areszt");
+  EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, sentences[1]);
   EXPECT_EQ(G1A.WIEZ_WALK, 0);
   EXPECT_EQ(G1A.WIEZ_OPOROW, 0);
 }
@@ -239,15 +284,16 @@ TEST_F(Reactions, GivingIn) {
 TEST_F(Reactions, ResistingMakesTheGuardAttack) {
   creature(1, "strażnik"_w, {STRAZNIK}, kHere);
   describe();
+  jail();
   G1.REPUT = -115;
   platform::keys::script("w\n");
   testsupport::exit_code_of([] { MOBS::CHECKAGRESYW(); });
   const std::string said = output();
-  EXPECT_NE(said.find("a/w\nw\nStrażnik rzuca się na Ciebie!!!\nZaczynasz walkę"), std::string::npos) << said;
+  EXPECT_NE(said.find("a/w\nw\nGwizdek!\nStrażnik rzuca się na Ciebie!!!\nZaczynasz walkę"), std::string::npos)
+      << said;
   EXPECT_LE(MOBY[1].NIECHEC, -8000);
   EXPECT_EQ(G1A.WIEZ_OPOROW, 1);
   EXPECT_EQ(G1A.WIEZ_WALKS, 2) << "the resistance, and the fight with a guard";
-  EXPECT_EQ(reached_count("NEWGAD.RUN_SKRYPT"), 1);  // script 32
 }
 
 TEST_F(Reactions, TheArrestPromptEndsWithTheInput) {
@@ -256,6 +302,38 @@ TEST_F(Reactions, TheArrestPromptEndsWithTheInput) {
   G1.REPUT = -115;
   platform::keys::script("nie\n");
   EXPECT_EQ(testsupport::exit_code_of([] { MOBS::ARESZT(); }), 0);
+}
+
+// The demo world's jail quest: a day of the sentence ends at each midnight,
+// and with none left the prisoner in his cell is let out.
+TEST_F(Reactions, TheDemoJailQuestServesTheSentence) {
+  namespace fs = std::filesystem;
+  const fs::path quest = fs::path(MURGWAL_GAME_DIR) / "quest" / "q0090.qst";
+  ASSERT_TRUE(fs::exists(quest)) << "the demo world is not built in " << MURGWAL_GAME_DIR;
+  fs::create_directories("quest");
+  fs::copy_file(quest, "quest/q0090.qst", fs::copy_options::overwrite_existing);
+  QLISTTAB::INIT_L(QUESTT);
+  G1.LOKAC = kCell;
+  G1.BOOLE_DRZWI[81] = true;
+  G1.REPUT = -120;
+  QUESTS::INITQUEST("0090;areszt");
+  MAIN::ZROB("~zrob.l.2;0090");
+  auto unit_at = [](Word czas) {
+    G1.CZAS = czas;
+    MAIN::SPRQUEST();
+  };
+  unit_at(2000);
+  EXPECT_EQ(BOOLE[795], 1) << "in jail";
+  for (Word czas : {2001, 4320, 0, 1, 2000}) unit_at(czas);
+  ASSERT_EQ(QUESTT.I_LAST, 1);
+  EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, 1) << "one day served";
+  output();
+  unit_at(0);
+  EXPECT_NE(output().find("Odsiedziałeś swoje."), std::string::npos);
+  EXPECT_EQ(QUESTT.I_LAST, 0);
+  EXPECT_EQ(BOOLE[795], 0);
+  EXPECT_FALSE(G1.BOOLE_DRZWI[81]) << "the cell is open";
+  EXPECT_EQ(G1.REPUT, -100);
 }
 
 TEST(Sentence, CutByScript34) {

@@ -268,3 +268,32 @@ TEST_F(Fight, AStrayNumberStartsNoFight) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace fighttest;
+using fight::Draw;
+
+// Disarming goes through the worn list: the sword's damage bonus leaves with
+// it, and it lies on the ground.
+TEST_F(Fight, DisarmedOnAMissAtTheFirstBlow) {
+  creatures({boar(30, 20)});
+  give(G1.NASOBIE, SWORD);
+  G1.MODDAM = 30;  // 10 of his own, 20 of the sword
+  WALKAA[1] = TWALKA{30, 0, false};
+  WALKAA[2] = TWALKA{0, 30, true};
+  defaults[{Draw::RAND, 2000}] = 1999;  // above 2000 - 20
+  output();
+  EXPECT_TRUE(fight::creatures_strike_player());
+  EXPECT_NE(output().find("Zostajesz rozbrojony!"), std::string::npos);
+  EXPECT_EQ(G1.NASOBIE.LAST, 0);
+  EXPECT_EQ(G1.MODDAM, 10);
+  EXPECT_EQ(on_ground(SWORD), 1);
+  // A hit never disarms.
+  give(G1.NASOBIE, SWORD);
+  queue(Draw::RAND2R, 100, {0});
+  fight::creatures_strike_player();
+  EXPECT_EQ(G1.NASOBIE.LAST, 1);
+}
+
+}  // namespace

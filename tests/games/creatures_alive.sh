@@ -5,7 +5,7 @@
 # woodcutter who goes along with him, both appearing next to him through an
 # entrance, the trapdoor of the forester's cellar opened and shut by its
 # ring (the text telling the state it is found in), a pasture of fifteen,
-# the mossy rock's phrase.
+# the mossy rock's phrase; then a criminal arrested at the town's gate.
 source "$(dirname "$0")/lib.sh"
 start_world
 
@@ -21,7 +21,7 @@ wait_for_cart() {
 
 play /cp3 < <(printf "$new_character"; printf '%s\n' s s; wait_for_cart
   printf '%s\n' w e s "wejdz chata" "pociagnij kolko" d u "przesun kolko" d "wejdz las" e w s w \
-    "spojrz napis" "powiedz Otworz sie sezamie" qqw)
+    "spojrz napis" "powiedz Otworz sie sezamie" d qqw)
 expect_status 0
 
 # The dog at the edge of the forest follows the player onto the road.
@@ -47,6 +47,26 @@ expect_order "Pastwisko" "Owca skubie trawe i pobekuje cicho." "Owca drzemie z n
   "Pasterz Wojciech wspiera sie na kosturze i liczy owce." \
   "Kudlaty owczarek okraza stado i nie spuszcza cie z oka." "Kundel nadchodzi z zachodu."
 [ "$(grep -c '^Owca ' <<<"$out")" -eq 13 ] || check_fail "the pasture does not show its thirteen sheep"
-expect_order "Pod omszala skala" "Litery sa stare i na wpol zatarte" "Mowisz: \"otworz sie sezamie\""
+# The phrase said at the mossy rock runs its script: the rock splits, and
+# the way down is open.
+expect_order "Pod omszala skala" "Litery sa stare i na wpol zatarte" "Mowisz: \"otworz sie sezamie\"" \
+  "Ledwie wymawiasz te slowa, skala zaczyna drzec." "Skalna komora"
+
+# A criminal (his reputation brought down in cheat mode) walks into the
+# guard at the east gate, is arrested and gives in: the watch house, the
+# charges and the sentence, the cell, his release; then he walks out past
+# the jail's warden.
+start_world
+export MURGWAL_CHEAT_CODE='k$42zz'
+play /cp3 < <(printf "$new_character"; printf '%s\n' 'k$42zz' '~zrob.p.-120' w a przygody n n e e u qqw)
+expect_status 0
+expect_order "Brama Wschodnia" "Straznik miejski opiera sie o wlocznie" \
+  "\"Jestes aresztowany!!\" Dajesz sie aresztowac czy wszczynasz walke? a/w" "Straznica" \
+  "\"Zostajesz oskarzony o: \"" "--" "\"Zostajesz skazany na " "\"Zostajesz skazany na " \
+  "Odsiedziales swoje." "Oto przygody, w ktorych obecnie uczestniczysz:" \
+  "Przed krata celi" "Korytarz przed celami" "Korytarz wiezienny" "Straznik wiezienny siedzi na lawie" \
+  "Schody do lochow" "Straznica"
+expect_not "rzuca sie na Ciebie"
+[ "$(grep -c 'Jestes aresztowany' <<<"$out")" -eq 1 ] || check_fail "arrested more than once"
 
 finish

@@ -47,6 +47,24 @@ TEST_F(Commands, TakingChecksWhatLiesThereAndMovesTheWeight) {
   EXPECT_EQ(output(), "Nie ma tu takiego przedmiotu.\n");
 }
 
+TEST_F(Commands, TheGroundIsThatOfThePlayersSquare) {
+  // The working copy still holds the pile of a square left without a
+  // description: what lies there is not here, and taking it would make a
+  // second sword out of nothing.
+  lay(SWORD);
+  G1.LOKAC = {6, 5, 1};
+  take("miecz");
+  EXPECT_EQ(output(), "Nie ma tu takiego przedmiotu.\n");
+  EXPECT_EQ(G1.PRZYSOBIE.LAST, 0);
+  lay(DAGGER);
+  take("sztylet");
+  EXPECT_EQ(output(), "Podnosisz z ziemi sztylet.\n");
+  G1.LOKAC = {5, 5, 1};
+  take("miecz");
+  EXPECT_EQ(output(), "Podnosisz z ziemi miecz.\n");
+  EXPECT_EQ(entries(G1.PRZYSOBIE), (Entries{{DAGGER, 1}, {SWORD, 1}}));
+}
+
 TEST_F(Commands, APurseIsCountedOutPieceByPiece) {
   lay(PURSE, 2);
   take("2*sakiewka");

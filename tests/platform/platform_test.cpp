@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -54,6 +58,39 @@ TEST(Keys, KeyReadyWhileBytesRemainAndAtTheEnd) {
   EXPECT_TRUE(keys::keypressed());  // the end of input never leaves a loop waiting
   keys::flush_pending();            // discards nothing from piped input
   EXPECT_THROW(keys::readkey(), platform::Quit);
+  keys::unscript();
+}
+
+// Standard input that is not a terminal is taken a block at a time; what the
+// block holds is type-ahead, so a key is ready while any of it is left.
+TEST(Keys, PipedInputIsReadInBlocks) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const int saved = ::dup(0);
+  ASSERT_EQ(::dup2(pipe_fds[0], 0), 0);
+  ::close(pipe_fds[0]);
+  keys::unscript();
+  auto put = [&](const char* s) { ASSERT_EQ(::write(pipe_fds[1], s, std::strlen(s)), static_cast<ssize_t>(std::strlen(s))); };
+  auto unread_in_pipe = [] {
+    int n = -1;
+    ::ioctl(0, FIONREAD, &n);
+    return n;
+  };
+  put("ab\n");
+  EXPECT_EQ(keys::readkey(), 'a');
+  EXPECT_EQ(unread_in_pipe(), 0);  // one read took the whole line
+  EXPECT_TRUE(keys::keypressed());
+  EXPECT_EQ(keys::readkey(), 'b');
+  EXPECT_EQ(keys::readkey(), 13);
+  EXPECT_FALSE(keys::keypressed());  // nothing typed ahead: no key waits
+  put("c");
+  EXPECT_TRUE(keys::keypressed());
+  EXPECT_EQ(keys::readkey(), 'c');
+  ::close(pipe_fds[1]);
+  EXPECT_TRUE(keys::keypressed());  // the end of input never leaves a loop waiting
+  EXPECT_THROW(keys::readkey(), platform::Quit);
+  ::dup2(saved, 0);
+  ::close(saved);
   keys::unscript();
 }
 
@@ -151,6 +188,79 @@ TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile) {
   EXPECT_EQ(*platform::files::read_all(path), std::vector<std::uint8_t>{9});
   EXPECT_EQ(platform::files::game_path("dat\\x.dat"), "dat/x.dat");
   EXPECT_FALSE(platform::files::exists(dir));  // a directory is no file
+}
+
+// A held file is read once and served from memory; every change through the
+// files module drops it, whatever spelling of its path the change uses.
+TEST(Files, HeldFilesAreNeverServedStale) {
+  namespace files = platform::files;
+  using Bytes = std::vector<std::uint8_t>;
+  std::string dir = ::testing::TempDir() + "murgwal_held_" + std::to_string(::getpid());
+  ASSERT_TRUE(files::make_dirs(dir + "/d"));
+  const std::string path = dir + "/d/f.dat", other = dir + "/d/g.dat";
+  files::forget_held();
+  ASSERT_TRUE(files::write_atomic(path, {1}));
+  files::Held first = files::held(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(files::held(path), first);  // the same bytes, not read again
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    Bytes now;
+  } changes[] = {
+      {"written whole", [&] { ASSERT_TRUE(files::write_atomic(path, {2})); }, {2}},
+      {"appended to", [&] { ASSERT_TRUE(files::append(path, {3})); }, {2, 3}},
+      {"copied over", [&] {
+         ASSERT_TRUE(files::write_atomic(other, {4}));
+         EXPECT_EQ(files::copy(other, path).fault, files::CopyResult::NONE);
+       }, {4}},
+      {"renamed over", [&] {
+         ASSERT_TRUE(files::write_atomic(other, {5}));
+         ASSERT_TRUE(files::rename(other, path));
+       }, {5}},
+      {"written by its absolute name with ./", [&] {
+         ASSERT_TRUE(files::write_atomic(dir + "/./d/f.dat", {6}));
+       }, {6}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(files::held(path));  // held before the change
+    c.make();
+    ASSERT_TRUE(files::held(path));
+    EXPECT_EQ(*files::held(path), c.now);
+  }
+  // A file removed is no longer there to be held; one changed by another
+  // program is seen after forget.
+  ASSERT_TRUE(files::remove(path));
+  EXPECT_FALSE(files::held(path));
+  ASSERT_TRUE(files::write_atomic(path, {7}));
+  ASSERT_TRUE(files::held(path));
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputc(8, f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(*files::held(path), Bytes{7});
+  files::forget("elsewhere/f.dat");  // known by its name
+  EXPECT_EQ(*files::held(path), Bytes{8});
+  files::forget_held();
+  ASSERT_TRUE(files::remove(path));
+}
+
+TEST(Files, CopyReportsWhichSideFailed) {
+  namespace files = platform::files;
+  std::string dir = ::testing::TempDir() + "murgwal_copy_" + std::to_string(::getpid());
+  ASSERT_TRUE(files::make_dirs(dir));
+  EXPECT_EQ(files::copy(dir + "/none", dir + "/t").fault, files::CopyResult::OPEN_SOURCE);
+  ASSERT_TRUE(files::write_atomic(dir + "/s", std::vector<std::uint8_t>(5000, 'x')));
+  EXPECT_EQ(files::copy(dir + "/s", dir + "/no/t").fault, files::CopyResult::CREATE_TARGET);
+  EXPECT_EQ(files::copy(dir + "/s", dir + "/t", 2048).fault, files::CopyResult::NONE);
+  EXPECT_EQ(*files::read_all(dir + "/t"), std::vector<std::uint8_t>(5000, 'x'));
+  if (files::exists("/dev/full")) {
+    EXPECT_EQ(files::copy(dir + "/s", "/dev/full").fault, files::CopyResult::WRITE);
+  }
 }
 
 TEST(Files, ConfigDirectoryFollowsXdg) {

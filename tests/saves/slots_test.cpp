@@ -92,6 +92,27 @@ TEST_F(SaveGame, ALoadedGameSavesOverItsOwnSlot) {
   EXPECT_EQ(text.take(), "");
 }
 
+// A save written over during a run is loaded with what was written last.
+TEST_F(SaveGame, ASaveWrittenAgainLoadsItsNewContent) {
+  SLOT = 0;
+  G1.IMIE = "Ala";
+  G1.CZAS = 1000;
+  ASSERT_TRUE(MAIN::SAVE());
+  bool failed = false;
+  MAIN::LOAD(1, failed);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(G1.CZAS, 1000);
+  G1.CZAS = 3000;
+  ASSERT_TRUE(MAIN::SAVE());
+  blank();
+  G1.CZAS = 0;
+  MAIN::LOAD(1, failed);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(G1.CZAS, 3000);
+  EXPECT_EQ(G1.IMIE, "Ala");
+  text.take();
+}
+
 TEST_F(SaveGame, ANumberWithoutASaveIsNotFound) {
   write_save(1, "Ala");
   const auto before = bytes_now();

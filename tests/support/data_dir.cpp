@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "platform/process.h"
 #include "text/btf.h"
 
@@ -20,12 +21,15 @@ DataDir::DataDir() {
   if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary directory");
   path_ = tmpl;
   fs::current_path(path_);
+  // The game holds the data files it has read; these are other files.
+  platform::files::forget_held();
 }
 
 DataDir::~DataDir() {
   std::error_code ec;
   fs::current_path(previous_, ec);
   fs::remove_all(path_, ec);
+  platform::files::forget_held();
 }
 
 void DataDir::write(const std::string& name, const std::vector<Byte>& bytes) const {
@@ -34,6 +38,7 @@ void DataDir::write(const std::string& name, const std::vector<Byte>& bytes) con
   std::ofstream f(p, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!f) throw std::runtime_error("cannot write " + p.string());
+  platform::files::forget(p.string());  // written behind the game's back
 }
 
 void DataDir::write(const std::string& name, const std::string& bytes) const {

@@ -1,6 +1,7 @@
 #include "support/text_state.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/terminal.h"
 #include "state/flags.h"
@@ -35,6 +36,7 @@ TextState::TextState(bool ansi) : saved_(new Saved{G1, BOOLE, LOKRELOADING, MOWA
   KROPKA = 4;
   platform::keys::unscript();
   platform::term::capture(&out_, ansi_);
+  platform::files::forget_held();  // the text files of another test's directory
 }
 
 TextState::~TextState() {
@@ -49,6 +51,7 @@ TextState::~TextState() {
   KROPKA = saved_->kropka;
   RandSeed = saved_->randseed;
   COMMON::LASTRAND = saved_->lastrand;
+  platform::files::forget_held();
 }
 
 std::string TextState::take() {

@@ -1,6 +1,7 @@
 // A clean text state for one test: the player record and the flags reset
 // (text output on, code page 2, a man), the narration settings at their
-// start-up values, the terminal captured into a string, no scripted keys;
+// start-up values, the terminal captured into a string, no scripted keys,
+// no data file held from before (see platform::files::held);
 // everything is put back as it was when the guard goes out of scope.
 #pragma once
 

@@ -514,6 +514,8 @@ TEST_F(ItemContent, SkillsRolledByNameBelongToTheirProfessions) {
       {"potr. atak", {7, 9}},             {"zwiększona odporność"_w, {2, 6, 7}},
       {"zwiększone obrażenia"_w, {6, 7, 9}}, {"rzeźnickie obrażenia"_w, {6}},
       {"znajomość pancerzy"_w, {2, 6, 7, 8}}, {"znajomość składników"_w, {1, 2, 3, 4, 5, 8, 9}},
+      // "zbadaj" of a whip.
+      {"znajomość biczy"_w, {7}},
       {"uzdrowienie", {2}},               {"dom", {2, 4, 5}},
       {"wessanie", {5}},                  {"litość"_w, {2}},
       // The weapons of the balance tests' typical characters.

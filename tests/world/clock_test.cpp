@@ -12,6 +12,7 @@
 #include "state/quests.h"
 #include "support/creature_files.h"
 #include "support/data_dir.h"
+#include "support/script_files.h"
 #include "support/text_state.h"
 #include "text/qlist.h"
 #include "world/clock.h"
@@ -23,6 +24,7 @@ struct Clock : ::testing::Test {
   testsupport::DataDir dir;
   Clock() {
     testsupport::write_unplaced_creatures(dir);
+    testsupport::write_clock_scripts(dir);
     QLISTTAB::INIT_L(QUESTT);
     CJ = true;
     G1.TRYB = 2;
@@ -89,6 +91,7 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
   G1.CZAS = 100;
   G1.LICZG = G1.LICZS = 10;
   G1.LICZP = 10;
+  dir.write_btf("quest/q0001.qst", {"0001;a", "!spr.B.2999", "/"});  // waits for a flag never set
   TQUEST q;
   q.CIAG = "0001;a";
   q.CZYC = true;
@@ -105,7 +108,7 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
   // Only the quests are evaluated per unit; the chatter runs once per call.
   auto count = [&](const std::string& n) { return std::count(seen.begin(), seen.end(), n); };
   EXPECT_LE(count("QUESTS.NEWGQ"), 1);
-  EXPECT_LE(count("MAIN.SPRQUEST"), 4);
+  EXPECT_EQ(QUESTT.ELEMENT[1]->IFY[1].NUMER, 21);  // the quest was evaluated and its state compiled
   EXPECT_EQ(count("MOBS.RUCHMOB"), 0);
   EXPECT_EQ(count("MOBS.CHECKAGRESYW"), 0);
   CJ = true;
@@ -121,9 +124,9 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
 // up as pending calls, which must come in this order.
 TEST_F(Clock, StepsOfOneUnitComeInOrder) {
   const std::vector<std::string> order = {
-      "QUESTS.NEWGQ", "MAIN.SPRQUEST", "MOBS.RUCHMOB", "MOBS.SCANMOB", "MOBS.CHECKAGRESYW",
+      "QUESTS.NEWGQ", "MOBS.RUCHMOB", "MOBS.SCANMOB", "MOBS.CHECKAGRESYW",
       "TARVIK.INCHPMANA", "MAIN.SPRGLOD", "KAVPN2.KASUJOBJ", "MOBS.DEKLARMOBY", "MOBS.RESPAWN",
-      "KAVPN2.RANDOMSELL", "KAVPN2.CHECKSTOCK2", "NEWGAD.RUN_SKRYPT", "TARVIK.SHOWPASKI",
+      "KAVPN2.RANDOMSELL", "KAVPN2.CHECKSTOCK2", "TARVIK.SHOWPASKI",
   };
   auto in_order = [&](const std::vector<std::string>& seen) {
     std::size_t at = 0;

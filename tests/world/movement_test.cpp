@@ -308,10 +308,10 @@ TEST_F(Courier, TakesTheParcelInTime) {
   MAIN::IDZIEM('e');
   const std::string said = output();
   EXPECT_NE(said.find("Kurier bierze paczkę."), std::string::npos);
-  // He leaves by a random exit (the only one), then his slot is freed.
+  // He leaves by a random exit (the only one), and his slot is freed.
   EXPECT_NE(said.find("Kurier odchodzi stąd na zachód."), std::string::npos);
-  EXPECT_EQ(MOBY[240].LOKACMOB, kA);
-  EXPECT_EQ(reached_count("MOBS.KILLMOBQ"), 1);
+  EXPECT_TRUE(MOBQ[240].ID.empty());
+  EXPECT_TRUE(MOBQ[240].IMIE.empty());
   EXPECT_EQ(G1.QUESTBT.ILECZASU, 0);
   EXPECT_FALSE(has_parcel());
   EXPECT_EQ(BOOLE[61], 1);
