@@ -32,6 +32,7 @@ struct Interpreter : ::testing::Test {
   Interpreter() {
     dir.write_btf("dat/tn.dat", kTn);
     testsupport::write_clock_scripts(dir);
+    dir.write("dat/shopinit.dat", std::string());  // the clock's turnover at six reads it
     ROZKHIST = TROZKHIST{};
     ALIAS = TALIASY{};
     ROZKAZ = TSTRTAB{};

@@ -58,13 +58,13 @@ expect_order "Pod omszala skala" "Litery sa stare i na wpol zatarte" "Mowisz: \"
 # the jail's warden.
 start_world
 export MURGWAL_CHEAT_CODE='k$42zz'
-play /cp3 < <(printf "$new_character"; printf '%s\n' 'k$42zz' '~zrob.p.-120' w a przygody n n e e u qqw)
+# The days of the sentence pass by the cheat word "22", a day each.
+play /cp3 < <(printf "$new_character"; printf '%s\n' 'k$42zz' '~zrob.p.-120' w a 22 22 22 22 22 n n e e u qqw)
 expect_status 0
 expect_order "Brama Wschodnia" "Straznik miejski opiera sie o wlocznie" \
   "\"Jestes aresztowany!!\" Dajesz sie aresztowac czy wszczynasz walke? a/w" "Straznica" \
   "\"Zostajesz oskarzony o: \"" "--" "\"Zostajesz skazany na " "\"Zostajesz skazany na " \
-  "Odsiedziales swoje." "Oto przygody, w ktorych obecnie uczestniczysz:" \
-  "Przed krata celi" "Korytarz przed celami" "Korytarz wiezienny" "Straznik wiezienny siedzi na lawie" \
+  "Odsiedziales swoje." "Przed krata celi" "Korytarz przed celami" "Korytarz wiezienny" "Straznik wiezienny siedzi na lawie" \
   "Schody do lochow" "Straznica"
 expect_not "rzuca sie na Ciebie"
 [ "$(grep -c 'Jestes aresztowany' <<<"$out")" -eq 1 ] || check_fail "arrested more than once"
