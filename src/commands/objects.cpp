@@ -72,13 +72,6 @@ bool area_name(const std::string& nazwa, std::string& plik) {
   return true;
 }
 
-// Typed text in the game's own code page, for echoing it back.
-std::string as_typed(const std::string& s) {
-  std::string r = s;
-  COMMON::KONWERT_ZDO(r, G1.TRYB, 2);
-  return r;
-}
-
 }  // namespace
 
 namespace MAIN {
@@ -146,7 +139,7 @@ bool obejrzyj() {
 
 void powiedz() {
   const std::string phrase = ROZKAZ[10].str();
-  TARVIK::PISZLN("Mówisz: \""_w + as_typed(phrase) + "\"");
+  TARVIK::PISZLN("Mówisz: \""_w + phrase + "\"");
   const std::string wanted = COMMON::OBETNIJ(phrase);
   const TOBIEKT* o =
       first_object(OBIEKT::POWIEDZ, [&](const std::string& n) { return COMMON::OBETNIJ(n) == wanted; });

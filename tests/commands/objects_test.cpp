@@ -19,7 +19,8 @@ class ObjectCommands : public alivetest::AliveTest {
     AliveTest::SetUp();
     file("dat/tn.dat", {"rozkazy:", "north", "south", "east", "west", "up", "down", "pociągnij"_w, "przełóż"_w,
                         "pchnij", "przekręć"_w, "wejdź"_w, "powiedz", "spójrz"_w, "obejrzyj", "rozkazy::", "",
-                        "(10,10,1)studnia", "Stara studnia bez wody.", "", "koniec pliku!"});
+                        "(10,10,1)studnia", "Stara studnia bez wody.", "", "(10,10,1)skała"_w,
+                        "Omszała skała."_w, "", "koniec pliku!"});
     file("dat/d.dat", {"(10,10,1);f;dźwignia"_w, "Dźwignia idzie w dół."_w, "", "(10,10,1);t;dźwignia"_w,
                        "Dźwignia idzie w górę."_w, "", "(10,10,1);t;płyta"_w, "Płyta zapada się, drzwi się otwierają."_w,
                        "", "(10,10,1);f;płyta"_w, "Płyta wraca, drzwi się zamykają."_w, "", "koniec pliku!"});
@@ -129,6 +130,8 @@ TEST_F(ObjectCommands, Looking) {
   commit();
   EXPECT_EQ(type("spójrz"), "Komnata\nWyjścia: brak.\nKamienne ściany.\nTu stoi kupiec.\n");
   EXPECT_EQ(type("spójrz studnia"), "Stara studnia bez wody.\n");
+  EXPECT_EQ(type("spójrz skała"), "Omszała skała.\n");
+  EXPECT_EQ(type("spójrz skala"), "Omszała skała.\n");
   EXPECT_EQ(type("spójrz kup"), "Patrzysz uważnie na kupiec-b\nOpis: kupiec.\n\nKupiec jest w znakomitej kondycji!\n");
   EXPECT_EQ(type("spójrz smok"), "");
 }
