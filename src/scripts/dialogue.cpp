@@ -1,6 +1,5 @@
 #include "scripts/dialogue.h"
 
-#include "character/effects.h"
 #include "codec/cp1250.h"
 #include "creatures/attitude.h"
 #include "creatures/registry.h"
@@ -366,11 +365,7 @@ void Walk::run() {
 
 namespace dialogue {
 
-std::string display_name(Word n) {
-  std::string name;
-  KAVPN2::DAWAJTXT(COMMON::SES(n), 1, 2, name);
-  return COMMON::ZDUZEJ(name);
-}
+std::string display_name(Word n) { return COMMON::ZDUZEJ(creatures::name_of(n)); }
 
 std::string file_of(LongInt n) {
   std::string digits = COMMON::SES(n);
@@ -472,10 +467,7 @@ bool CZYMOBGADA(Word n) {
     PISZLN(name + " nie jest specjalnie rozmown" + (g == 1 ? "a." : g == 2 ? "y." : "e."));
     return false;
   }
-  const bool sees = PROFF2::CZYWIDZ(PROFF2::CZY2(MOBCODE::WIDZI_NIEWIDZIALNYCH, m),
-                                    PROFF2::CZY2(MOBCODE::WIDZI_UKRYTYCH, m), KAVPN2::CZYCZAR(0, 100),
-                                    BOOLE[kSkradanie] || KAVPN2::CZYCZAR(0, 102));
-  if (!sees) {
+  if (!creatures::sees_player(m)) {
     switch (COMMON::RAND2R(3)) {
       case 0: PISZLN(name + " rozgląda się zdziwiony dookoła."_w); break;
       case 1: PISZLN(name + " dłubie chwilę w uchu."_w); break;

@@ -22,6 +22,7 @@
 #include "tools/recc_doors.h"
 #include "tools/recc_items.h"
 #include "tools/recc_talk.h"
+#include "tools/recc_trade.h"
 #include "tools/recc_world.h"
 
 namespace recc {
@@ -38,6 +39,8 @@ inline const std::vector<Kind>& kinds() {
       world::container_kind(),
       world::ground_kind(),
       creatures::template_kind(),
+      trade::shop_kind(),
+      trade::tavern_kind(),
       talk::chatter_kind(),
   };
   return all;

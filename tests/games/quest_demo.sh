@@ -5,7 +5,8 @@
 # runs, the watch on the vegetable beds counts time only while the player
 # stays there, the boar comes during a rest, the gardener's reward is a
 # script with its own menu, and at the end the quest log lists the next
-# quest instead, while "przygody spotkane" lists both.
+# quest instead, while "przygody spotkane" lists both. A game saved during
+# the watch and loaded goes on from there.
 source "$(dirname "$0")/lib.sh"
 start_world
 
@@ -66,4 +67,15 @@ expect_order "Ogrodnik Wit prostuje się znad połamanej grządki" "Dziękuję c
   "Ogrodnik wręcza ci pęk krwawnika i flaszeczkę czerwonego płynu." \
   "Oto przygody, w których obecnie uczestniczysz:" "Spokojny trakt"
 expect_not "Błąd"
+
+# A game saved during the watch goes on where it stood when it is loaded:
+# the state and its running counter travel with the save.
+start_world
+play /cp3 < <(printf 'N\nJan\nczlowiek\nwoj\nm\n\033'; printf '%s\n' e e s 1 n e e d n zapisz qqw)
+expect_status 0
+expect "Przykucasz za krzakiem fasoli"
+play /cp3 < <(printf 'Z1\n'; printf '%s\n' przygody odpoczywaj s u w w s 1 qqw)
+expect_status 0
+expect_order "Grzadki" "Drobne ogrodnictwo" "Na grzadki wchodzi wielki dzik!" "Przeploszyles go?" \
+  "Ogrodnik odlicza ci do reki trzydziesci monet."
 finish

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -36,6 +40,24 @@ TEST_F(SaveGame, TheFirstSaveTakesSlot1AndMovesTheJournalBesideIt) {
 }
 
 // A slot is free only when no file of that name exists, whatever it is.
+// What a save killed halfway left behind goes with the next save; the
+// temporary file of a game still running stays.
+TEST_F(SaveGame, ASaveRemovesStaleTemporaryFiles) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process that has ended
+  const std::string dead = ".tmp" + std::to_string(child), alive = ".tmp" + std::to_string(::getppid());
+  fs::create_directories(save_dir());
+  for (const std::string& name : {"zapis1.mgz" + dead, "zapis7.mgy" + dead, "zapis2.mgz" + alive, std::string("inny.txt")})
+    dir.write("config/Murgwal 1.3/zapisy/" + name, std::string(10, 'x'));
+  ASSERT_TRUE(MAIN::SAVE());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(save_dir())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"inny.txt", "zapis1.mgz", "zapis2.mgz" + alive}));
+}
+
 TEST_F(SaveGame, ANewGameTakesTheFirstSlotWithNoFile) {
   struct Case {
     const char* what;
@@ -223,6 +245,28 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
   many_quests.push_back(41);
   many_quests.push_back(0);
   many_quests.resize(many_quests.size() + 41 * 582 + 4);
+  // An active quest names its file by its number: quest/q0063.qst is not
+  // there, quest/q0062.qst is.
+  dir.write("quest/q0062.qst", std::string());
+  auto with_quest = [&](const std::string& state) {
+    TQUEST q;
+    q.CIAG = state;
+    QLISTTAB::INSERT_L(q, QLISTTAB::ENDL(QUESTT), QUESTT);
+    write_save(9, "Bea");
+    QLISTTAB::INIT_L(QUESTT);
+    auto b = file(9);
+    fs::remove(save_path(9));
+    return b;
+  };
+  const auto lost_quest = with_quest("0063;start");
+  const auto known_quest = with_quest("0062;start");
+  // The area file a save names must be a file of area/, named plainly.
+  auto area = [&good](const std::string& name) {
+    auto b = good;
+    b[1084] = static_cast<Byte>(name.size());
+    for (std::size_t i = 0; i < 12; ++i) b[1085 + i] = i < name.size() ? static_cast<Byte>(name[i]) : 0;
+    return b;
+  };
   struct Case {
     const char* what;
     std::vector<Byte> bytes;
@@ -232,7 +276,16 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
       {"a wrong length byte", bad_length, true},
       {"41 quests", many_quests, true},
       {"shorter than a player record", std::vector<Byte>(good.begin(), good.begin() + 8000), false},
+      {"an area up two directories", area("../../etc/pa"), true},
+      {"an area in a directory", area("x/t.are"), true},
+      {"an area after a backslash", area("x\\t.are"), true},
+      {"an area of two dots", area(".."), true},
+      {"an area with no file", area("brak.are"), true},
+      {"no area", area(""), true},
+      {"an area that is a directory", area("kat"), true},
+      {"a quest with no file", lost_quest, true},
   };
+  std::filesystem::create_directories(dir.path() + "/area/kat");
   const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n");
   for (const Case& c : cases) {
     put(2, c.bytes);
@@ -261,6 +314,12 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
     EXPECT_EQ(SLOT, 3) << c.what;
     EXPECT_TRUE(file(2) == c.bytes) << c.what;  // nothing is ever written over it
   }
+  // A quest whose file is there loads.
+  put(2, known_quest);
+  bool failed = true;
+  MAIN::LOAD(2, failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(G1.IMIE, "Bea");
 }
 
 // Only this version is loaded. Versions 59..75 go to the upgrade chain and
