@@ -15,6 +15,8 @@ void SCTXT(Word dist, const TLOKWSP& loc);
 // printed and nr stays 0. Otherwise nr := the creature and name := its
 // folded name, or "Nie ma tu nikogo takiego." and false.
 bool SPRMOB(const std::string& typed, std::string& name, Word& nr, bool compareonly);
+// Creature n is alive, here and seen by the player.
+bool MOB_KONTAKTOWNY(LongInt n);
 }  // namespace MOBS
 
 namespace PROFF2 {

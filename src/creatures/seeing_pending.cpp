@@ -6,4 +6,5 @@ namespace MOBS {
 void CHECKMOB() { PENDING("MOBS.CHECKMOB"); }
 void SCTXT(Word, const TLOKWSP&) { PENDING("MOBS.SCTXT"); }
 bool SPRMOB(const std::string&, std::string&, Word&, bool) { return PENDING("MOBS.SPRMOB"); }
+bool MOB_KONTAKTOWNY(LongInt) { return PENDING("MOBS.MOB_KONTAKTOWNY"); }
 }  // namespace MOBS

@@ -200,3 +200,31 @@ TEST_F(Clock, NeedsAndCaps) {
 }
 
 }  // namespace
+
+// Counters of a loaded game may stand anywhere in their range: a unit that
+// steps past the end holds them there instead of overflowing.
+TEST(ClockCounters, HeldAtTheEndsOfTheirRange) {
+  testsupport::TextState text;
+  testsupport::DataDir dir;
+  testsupport::write_unplaced_creatures(dir);
+  QLISTTAB::INIT_L(QUESTT);
+  CJ = true;
+  G1.TRYB = 2;
+  G1.KONDYCJA = 12;
+  G1.HP = G1.HPS = 20;
+  G1.DZIENSMIERCI = 0x7FFFFFFF;
+  std::vector<std::string> seen;
+  pending::observer = [&](const char* n) { seen.push_back(n); };
+  constexpr LongInt kMax = 0x7FFFFFFF;
+  G1.LICZG = G1.LICZS = G1.LICZT = kMax;
+  G1.CZAS = 4320;  // and a new day at the last day there is
+  G1.DZIEN = G1.WIEK = kMax;
+  KAVPN2::CZASJ(2);
+  EXPECT_EQ(G1.LICZG, kMax);
+  EXPECT_EQ(G1.LICZS, kMax);
+  EXPECT_EQ(G1.LICZT, 3 * 12);  // capped by the condition, no death by air
+  EXPECT_EQ(G1.DZIEN, kMax);
+  EXPECT_EQ(G1.WIEK, kMax);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string("MAIN.SMIERC")), 0);
+  pending::observer = nullptr;
+}
