@@ -1,8 +1,10 @@
 #include "saves/import58.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "codec/cp1250.h"
@@ -36,11 +38,15 @@ std::string truth(Byte flag) { return flag ? "TRUE" : "FALSE"; }
 void line(const std::string& s) { screen::writeln(s); }
 void position(std::size_t at) { line(COMMON::SES(static_cast<LongInt>(at))); }
 
+// A file of the set read whole; nothing when there is no file of that name.
+// Only a regular file is read, and none longer than any the set can hold.
 std::optional<std::vector<Byte>> read_file(const std::string& name, std::size_t max) {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(name, ec).type() == std::filesystem::file_type::not_found)
+    return std::nullopt;
   const auto size = platform::files::size(name);
-  if (!size) return std::nullopt;
-  if (*size > max) throw Refused{"plik " + name + " jest za długi"_w};
-  auto bytes = platform::files::read_all(name);
+  if (size && *size > max) throw Refused{"plik " + name + " jest za długi"_w};
+  auto bytes = platform::files::read_regular(name, max);
   if (!bytes) throw Refused{"nie można odczytać pliku "_w + name};
   return bytes;
 }

@@ -181,15 +181,9 @@ void v76() {
   }
 }
 
-struct Step {
-  Word from, to;
-  bool told;  // the step names its target version
-  void (*work)();
-};
-
 // In the order they are tested: a save passes through every step from its
 // own version on. No step starts at 65.
-constexpr Step kSteps[] = {
+constexpr saves::UpgradeStep kSteps[] = {
     {59, 60, true, v60},  {60, 61, true, v61},  {61, 62, true, v62},  {62, 63, true, v63},
     {63, 64, true, v64},  {64, 66, true, v66},  {66, 67, true, v67},  {67, 68, false, v68},
     {68, 69, true, v69},  {69, 70, true, v70},  {70, 71, true, v71},  {71, 72, true, v72},
@@ -198,12 +192,16 @@ constexpr Step kSteps[] = {
 
 }  // namespace
 
+namespace saves {
+std::span<const UpgradeStep> upgrade_steps() { return kSteps; }
+}  // namespace saves
+
 namespace MAIN {
 
 bool KONWERSJA(Word wersja) {
   if (wersja < 59 || wersja > 75) return false;
   Word v = wersja;
-  for (const Step& s : kSteps) {
+  for (const saves::UpgradeStep& s : kSteps) {
     if (v != s.from) continue;
     if (s.told) screen::write("Konwersja do wersji v" + COMMON::SES(s.to) + "...");
     s.work();

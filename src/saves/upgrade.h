@@ -1,6 +1,8 @@
 // One-way upgrades of games saved by older versions.
 #pragma once
 
+#include <span>
+
 #include "codec/types.h"
 
 namespace MAIN {
@@ -11,3 +13,14 @@ namespace MAIN {
 // (codec::DamagedData).
 bool KONWERSJA(Word wersja);
 }  // namespace MAIN
+
+namespace saves {
+// The steps of the chain in the order they are tested: a step runs when the
+// working version is its `from` and moves it to `to`.
+struct UpgradeStep {
+  Word from, to;
+  bool told;  // the step names its target version
+  void (*work)();
+};
+std::span<const UpgradeStep> upgrade_steps();
+}  // namespace saves
