@@ -1,4 +1,4 @@
-#include "support/save58_writer.h"
+#include "save58_writer.h"
 
 #include <filesystem>
 #include <fstream>
