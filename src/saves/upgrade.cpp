@@ -32,6 +32,8 @@ void alive(int from, int to) {
   for (int n = from; n <= to; ++n) G1.BOOLE_MOBY[n] = true;
 }
 
+// Each vNN below brings a game up to version NN.
+
 // A creature put on a square with its attitude, level and weapon.
 struct Placed {
   Word n;
@@ -43,8 +45,8 @@ void place(const Placed (&rows)[N]) {
   for (const Placed& r : rows) MOBS::UPDATEMOB(r.n, r.x, r.y, r.z, r.niechec, r.levelm, r.coma1);
 }
 
-// The girl of the quest of the lost daughter was made on the wrong level of
-// her square.
+// The girl "33dzi" made on the upper level of her square is made again on
+// the level below.
 void v60() {
   if (holds("!spr.l.33dzi;(404,197,13)")) {
     run("~zrob.>.33dzi");
@@ -52,7 +54,8 @@ void v60() {
   }
 }
 
-// The daughter and the servant go home once the quest has sent them there.
+// The girl and the servant of quest 33 go home once the quest is in its
+// state "w".
 void home_of_quest_33() {
   if (holds("!spr.m.33dzi") && holds("!spr.q.0033;w")) run("~zrob.d.33dzi;(397,184,13)");
   if (holds("!spr.m.33ser") && holds("!spr.q.0033;w")) run("~zrob.d.33ser;(397,184,13)");
