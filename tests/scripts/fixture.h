@@ -111,6 +111,14 @@ struct ScriptTest : ::testing::Test {
       codec::encode(bytes, r);
     }
     dir.write("dat/mobyqdek.dat", bytes);
+    // Their texts, which the creatures of the square are listed with.
+    std::vector<std::string> texts;
+    for (const Named& n : records)
+      for (const std::string& l : {"*" + n.name, n.name, n.name, n.name, n.name, n.name, std::string("0;"),
+                                   std::string("0;"), "Stoi tu " + n.name + ".", std::string()})
+        texts.push_back(l);
+    texts.push_back("koniec pliku!");
+    dir.write_btf("dat/mobyq.dat", texts);
   }
 
   TQUEST& start(const std::string& ciag) {
