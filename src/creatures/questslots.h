@@ -14,5 +14,7 @@ Word DAJNUMERMOBQ(const std::string& id);
 }  // namespace MOBS
 
 namespace MOBS {
+// Creates a slot creature from "id;template or name;square;level".
+void INITMOBQ(const std::string& s);
 void KILLMOBQ(const std::string& id);  // removes a quest or summoned creature
 }  // namespace MOBS
