@@ -8,6 +8,7 @@
 #include "creatures/actions_fixture.h"
 #include "items/itemlist.h"
 #include "state/arealist.h"
+#include "creatures/questslots.h"
 #include "state/questmobs.h"
 #include "world/clock.h"
 #include "world/ground.h"
@@ -32,13 +33,6 @@ class Spells : public ActionTest {
            thing(GEM, "rubin", 100), thing(DUST, "pyl")});
     file("dat/book.dat", {"bezszelestność+"_w, "Stąpasz bezszelestnie."_w, "", "wessanie+", "Pochylasz się."_w, "",
                           "koniec pliku!"});
-    TCZAR light;
-    light.NUMER = 154;
-    light.OKRES = 30;
-    light.NAZWA = "światło"_w;
-    light.CZARIN = "Rozbłyska światło."_w;
-    COMMON::CIAGTOTMODYF("+1l", light.MODYF);
-    write(effects::CATALOGUE, effects::encode_record(light));
     output();
   }
 
@@ -192,6 +186,8 @@ TEST_F(Spells, ThingsConjured) {
 TEST_F(Spells, Dawn) {
   slot(1, "świt"_w, SURE, 40);
   creatures({});  // a new day declares the creatures again
+  for (const char* name : {"skr/skr003.skr", "skr/skr036.skr"}) file(name, {});
+  write("dat/shopinit.dat", std::vector<Byte>{});
   write(creatures::STATE_FILE, creaturetest::image(std::map<Word, TMOBIK>{}));
   G1.CZAS = 1300;
   BOOLE[7] = 0;  // under a roof: no time-of-day messages
@@ -267,16 +263,32 @@ TEST_F(Spells, MagicOpeningTakesTheLastWord) {
 // A summon is cast like any spell, paid once, and carried out by the
 // combat actions.
 TEST_F(Spells, ASummonCastOutsideAFight) {
+  summoned({{"sokół"_w, 18}});
   slot(1, "wezwanie sokoła"_w, SURE, 12);
   cast("wezwanie sokoła"_w);
-  EXPECT_EQ(output(), "Zupełnie znikąd przylatuje do Ciebie sokół.\n");
-  EXPECT_EQ(reached_count("MOBS.INITMOBQ"), 1);
+  EXPECT_EQ(output(), "Zupełnie znikąd przylatuje do Ciebie sokół.\nSokół krąży nad tobą.\n");
+  EXPECT_EQ(MOBS::DAJNUMERMOBQ("mp167"), 240);
+  EXPECT_TRUE(KAVPN2::CZYCZAR(0, 167));
   EXPECT_EQ(G1.MANA, 188);
-  MOBQ[241].IMIE = "sokół"_w;
-  MOBQ[241].ID = "mp167";
   cast("wezwanie sokoła"_w);
   EXPECT_EQ(output(), "Wezwałeś już sokoła!\n");
   EXPECT_EQ(G1.MANA, 176);
+}
+
+// The demon's slot names no effect: neither its coming nor its going gives
+// or takes one, not even the effect of the spell cast last.
+TEST_F(Spells, TheDemonStandsForNoEffect) {
+  summoned({{"demon", 44}});
+  slot(1, "wezwanie demona", SURE, 70);
+  slot(2, "światło"_w, SURE, 8);
+  cast("wezwanie demona");
+  cast("światło"_w);
+  ASSERT_EQ(MOBS::DAJNUMERMOBQ("pdem"), 240);
+  ASSERT_TRUE(KAVPN2::CZYCZAR(0, 154));
+  output();
+  MOBS::KILLMOBQ("pdem");
+  EXPECT_TRUE(KAVPN2::CZYCZAR(0, 154));
+  EXPECT_EQ(output(), "");
 }
 
 }  // namespace

@@ -8,12 +8,19 @@
 
 #include <cstdint>
 #include <random>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "character/effects.h"
+#include "character/modifiers.h"
 #include "creatures/actions.h"
 #include "creatures/fight_fixture.h"
 #include "creatures/wording.h"
 #include "platform/clock.h"
+#include "state/questmobs.h"
+#include "text/scrambler.h"
 #include "state/flags.h"
 #include "text/random.h"
 
@@ -49,6 +56,7 @@ class ActionTest : public fighttest::FightTest {
     G1.KONDYCJA = 14;
     G1.LEVEL = 10;
     PROFF2::TXT.clear();
+    effect_catalogue();
     steady();
   }
 
@@ -78,6 +86,45 @@ class ActionTest : public fighttest::FightTest {
     u.CZAR = mana > 0;
     u.MANAREQ = mana;
     u.KEY = key;
+  }
+
+  // The effects the tests give: light, and the two summons' own.
+  static void effect_catalogue() {
+    std::vector<Byte> bytes;
+    auto add = [&](LongInt nr, LongInt okres, const std::string& name, const std::string& in, const char* mods) {
+      TCZAR c;
+      c.NUMER = nr;
+      c.OKRES = okres;
+      c.NAZWA = name;
+      c.CZARIN = in;
+      COMMON::CIAGTOTMODYF(mods, c.MODYF);
+      const std::vector<Byte> r = effects::encode_record(c);
+      bytes.insert(bytes.end(), r.begin(), r.end());
+    };
+    add(154, 30, "światło"_w, "Rozbłyska światło."_w, "+1l");
+    add(156, -2, "przyzwany niedźwiedź"_w, "Niedźwiedź staje u twego boku."_w, "+0h");
+    add(167, -2, "przyzwany sokół"_w, "Sokół krąży nad tobą."_w, "+0h");
+    write(effects::CATALOGUE, bytes);
+  }
+
+  // The summoned creatures of dat/mobyqdek.dat (code 12, their race) with
+  // their texts.
+  void summoned(std::initializer_list<std::pair<std::string, Byte>> named) {
+    std::vector<Byte> bytes;
+    std::vector<std::string> texts;
+    for (const auto& [name, race] : named) {
+      TSMOBQ r;
+      r.NAZWA = COMMON::ZAKOD(true, name);
+      r.TTSMOB.RASA = race;
+      r.TTSMOB.PARAM[1] = 12;
+      codec::encode(bytes, r);
+      for (const std::string& l : {"*" + name, name, name, name, name, name, std::string("0;"), std::string("0;"),
+                                   "Stoi tu " + name + ".", std::string()})
+        texts.push_back(l);
+    }
+    texts.push_back("koniec pliku!");
+    write("dat/mobyqdek.dat", bytes);
+    file("dat/mobyq.dat", texts);
   }
 
   // The clock on a second whose skill roll lies in 10..90.

@@ -9,6 +9,7 @@
 #include "creatures/actions.h"
 #include "creatures/actions_fixture.h"
 #include "creatures/actions_internal.h"
+#include "creatures/questslots.h"
 #include "state/questmobs.h"
 
 namespace {
@@ -19,7 +20,7 @@ using fight::Draw;
 
 constexpr Word SHIELD = 20, AXE = 21, LONG_SWORD = 23, SHORT_SWORD = 24;
 
-class Actions : public ActionTest {
+class CombatActions : public ActionTest {
  protected:
   void SetUp() override {
     ActionTest::SetUp();
@@ -36,13 +37,13 @@ class Actions : public ActionTest {
 };
 
 // A new character's spells strike 1.54 times their base.
-TEST_F(Actions, SpellFactor) {
+TEST_F(CombatActions, SpellFactor) {
   EXPECT_NEAR(static_cast<double>(actions::spell_factor()), 1.54, 1e-15);
   G1.WSP_MAG_DAM = 0;
   EXPECT_NEAR(static_cast<double>(actions::spell_factor()), 1.4, 1e-15);
 }
 
-TEST_F(Actions, KulaOgniaOfANewCharacter) {
+TEST_F(CombatActions, KulaOgniaOfANewCharacter) {
   slot(1, "kula ognia", SURE, 15, 'k');
   queue(Draw::RAND, 9, {0, 8});
   PROFF2::KLAWISZWAR('k', "");
@@ -57,7 +58,7 @@ TEST_F(Actions, KulaOgniaOfANewCharacter) {
 
 // Every attack spell at its lowest draw: its base times the factor, its
 // opening in the line.
-TEST_F(Actions, AttackSpellTable) {
+TEST_F(CombatActions, AttackSpellTable) {
   struct Case {
     std::string word;
     Word spread;
@@ -96,7 +97,7 @@ TEST_F(Actions, AttackSpellTable) {
   EXPECT_NEAR(boar_hp(), 150 - 96 * 1.54, 1e-9);
 }
 
-TEST_F(Actions, AttackSpellsThatFailOrAreNotKnown) {
+TEST_F(CombatActions, AttackSpellsThatFailOrAreNotKnown) {
   slot(1, "kula ognia", NEVER, 15, 'k');
   slot(2, "tchnienie moru", NEVER, 9, 't');
   slot(3, "ognisty dotyk"_w, NEVER, 5, 'o');
@@ -128,7 +129,7 @@ TEST_F(Actions, AttackSpellsThatFailOrAreNotKnown) {
 
 // The keys: the last slot holding a hot key gives its skill; space, an
 // unbound key and a 0 with any scan code but F1's do nothing.
-TEST_F(Actions, KeysAndWords) {
+TEST_F(CombatActions, KeysAndWords) {
   slot(1, "kula ognia", SURE, 15, 'k');
   slot(2, "magiczny pocisk", SURE, 10, 'k');
   PROFF2::KLAWISZWAR('k', "");
@@ -149,7 +150,7 @@ TEST_F(Actions, KeysAndWords) {
 
 // F1 and the grave accent flee; at level 10 the flight costs 130..420
 // experience, never below the level's floor.
-TEST_F(Actions, Fleeing) {
+TEST_F(CombatActions, Fleeing) {
   G1.EXPE = 5000;
   G1.MINEXP = 0;
   queue(Draw::RAND, 30, {0, 29, 29});
@@ -180,7 +181,7 @@ TEST_F(Actions, Fleeing) {
 
 // Enter opens one command line, run with the command allowed to go on, and
 // the flag put back as it was.
-TEST_F(Actions, EnterRunsOneCommand) {
+TEST_F(CombatActions, EnterRunsOneCommand) {
   BOOLE[FLAG::DALEJ] = 0;
   platform::keys::script("ek\n");
   PROFF2::KLAWISZWAR(13, "");
@@ -191,7 +192,7 @@ TEST_F(Actions, EnterRunsOneCommand) {
   EXPECT_TRUE(BOOLE[FLAG::WALKA]);  // the player stands where he stood
 }
 
-TEST_F(Actions, PhysicalBlows) {
+TEST_F(CombatActions, PhysicalBlows) {
   struct Case {
     std::string word;
     Word spread;
@@ -225,7 +226,7 @@ TEST_F(Actions, PhysicalBlows) {
 
 // Too tired for a blow: the legs are asked first, except by the kick, whose
 // miss never asks them.
-TEST_F(Actions, BlowsNeedMovementPoints) {
+TEST_F(CombatActions, BlowsNeedMovementPoints) {
   slot(1, "pchnięcie"_w, NEVER, 0, 'p');
   slot(2, "kopnięcie"_w, NEVER, 0, 'k');
   G1.MV = 5;
@@ -243,7 +244,7 @@ TEST_F(Actions, BlowsNeedMovementPoints) {
   EXPECT_LT(boar_hp(), 150);
 }
 
-TEST_F(Actions, ShieldBash) {
+TEST_F(CombatActions, ShieldBash) {
   slot(1, "uderzenie tarczą"_w, SURE, 0, 't');
   G1.MV = 10;
   PROFF2::KLAWISZWAR('t', "");
@@ -264,7 +265,7 @@ TEST_F(Actions, ShieldBash) {
 
 // The area spells hit every living creature of the square, allies and
 // bystanders too, and the earthquake and the meteors the player as well.
-TEST_F(Actions, AreaSpells) {
+TEST_F(CombatActions, AreaSpells) {
   creatures({boar(30, 10), boar(31, 10), boar(32, 10), boar(33, 10)});
   against(30);
   MOBY[32].LOKACMOB = kEast;  // elsewhere
@@ -305,7 +306,7 @@ TEST_F(Actions, AreaSpells) {
 }
 
 // The earthquake shakes the player even when nobody else stands here.
-TEST_F(Actions, EarthquakeOnAnEmptySquare) {
+TEST_F(CombatActions, EarthquakeOnAnEmptySquare) {
   G1.BOOLE_MOBY[30] = false;
   slot(1, "trzęsienie ziemi"_w, SURE, 50, 'q');
   queue(Draw::RAND, 12, {0, 11});
@@ -315,47 +316,55 @@ TEST_F(Actions, EarthquakeOnAnEmptySquare) {
   EXPECT_EQ(G1.HP, 63 - 48);
 }
 
-TEST_F(Actions, SummonLine) {
+TEST_F(CombatActions, SummonLine) {
   EXPECT_EQ(actions::summon_order(actions::NIEDZWIEDZ, TLOKWSP{10, 20, 3}), "mp156;niedźwiedź;(10,20,3);33"_w);
   EXPECT_EQ(actions::summon_order(actions::DEMON, TLOKWSP{1, 2, 3}), "pdem;demon;(1,2,3);13");
   EXPECT_EQ(actions::summon_order(actions::KULA_OGNIA, TLOKWSP{1, 2, 3}), "");
 }
 
-// A summon: created on success; an already present one still costs the
-// roll and its mana, then says so.
-TEST_F(Actions, Summons) {
+// A summon: created on success on the player's square; an already present
+// one still costs the roll and its mana, then says so.
+TEST_F(CombatActions, Summons) {
+  summoned({{"niedźwiedź"_w, 35}});
   slot(1, "wezwanie niedźwiedzia"_w, SURE, 45, 'n');
   PROFF2::KLAWISZWAR('n', "");
-  EXPECT_EQ(output(), "Przyzywasz niedźwiedzia za pomocą swych czarów.\n");
-  EXPECT_EQ(reached_count("MOBS.INITMOBQ"), 1);
+  EXPECT_EQ(output(), "Przyzywasz niedźwiedzia za pomocą swych czarów.\nNiedźwiedź staje u twego boku.\n");
+  EXPECT_TRUE(KAVPN2::CZYCZAR(0, 156));
+  ASSERT_EQ(MOBS::DAJNUMERMOBQ("mp156"), 240);
+  EXPECT_EQ(MOBQ[240].IMIE.str(), "niedźwiedź"_w);
+  EXPECT_EQ(MOBY[240].LEVELM, 33);
+  EXPECT_EQ(MOBY[240].LOKACMOB, kHere);
+  EXPECT_TRUE(MOBS::CZYJESTMOBLOK(MOBLOK, 240));
   EXPECT_EQ(G1.MANA, 155);
-  MOBQ[240].IMIE = "niedźwiedź"_w;
-  MOBQ[240].ID = "mp156";
   PROFF2::KLAWISZWAR('n', "");
   EXPECT_EQ(output(), "Niedźwiedź został już przyzwany!\n");
   EXPECT_EQ(G1.MANA, 110);
-  EXPECT_EQ(reached_count("MOBS.INITMOBQ"), 1);
-  MOBQ[240] = RTYYT{};
+  EXPECT_EQ(MOBS::DAJNUMERMOBQ("mp156"), 240);
+  EXPECT_TRUE(MOBQ[241].IMIE.empty());
+  MOBS::KILLMOBQ("mp156");
+  EXPECT_FALSE(KAVPN2::CZYCZAR(0, 156));
+  output();
   G1.UMI[1].PROC = NEVER;
   PROFF2::KLAWISZWAR('n', "");
   EXPECT_EQ(output(), "Dywanik z niedźwiedziej skóry przelatuje przez pole bitwy.\n");
   EXPECT_EQ(G1.MANA, 95);
+  EXPECT_EQ(MOBS::DAJNUMERMOBQ("mp156"), 0);
 }
 
 // An order from casting (the caster has rolled and paid) is carried out
 // whatever key waits: the key stays for the fight's next round.
-TEST_F(Actions, AnOrderIsNotLostToAWaitingKey) {
+TEST_F(CombatActions, AnOrderIsNotLostToAWaitingKey) {
+  summoned({{"sokół"_w, 18}});
   slot(1, "wezwanie sokoła"_w, NEVER, 12, 's');
   platform::keys::script("x");
   PROFF2::KLAWISZWAR(0, "wezwanie sokoła"_w);
-  EXPECT_EQ(output(), "Zupełnie znikąd przylatuje do Ciebie sokół.\n");
-  EXPECT_EQ(reached_count("MOBS.INITMOBQ"), 1);
+  EXPECT_EQ(output(), "Zupełnie znikąd przylatuje do Ciebie sokół.\nSokół krąży nad tobą.\n");
+  EXPECT_EQ(MOBS::DAJNUMERMOBQ("mp167"), 240);
   EXPECT_EQ(G1.MANA, 200);
-  ASSERT_TRUE(platform::keys::keypressed());
   EXPECT_EQ(platform::keys::readkey(), 'x');
 }
 
-TEST_F(Actions, HealingStopsAtTheMaximum) {
+TEST_F(CombatActions, HealingStopsAtTheMaximum) {
   slot(1, "uzdrowienie", SURE, 10, 'h');
   G1.HP = 10;
   PROFF2::KLAWISZWAR('h', "");
@@ -373,7 +382,7 @@ TEST_F(Actions, HealingStopsAtTheMaximum) {
   EXPECT_EQ(output(), "Boli Cię głowa do granic wściekłości.\n");
 }
 
-TEST_F(Actions, Mercy) {
+TEST_F(CombatActions, Mercy) {
   slot(1, "litość"_w, SURE, 0, 'l');
   MOBS::MODHPMOB(30, -50);
   G1.HP = 97;
@@ -391,7 +400,7 @@ TEST_F(Actions, Mercy) {
   EXPECT_EQ(output(), "Nie ulitowałeś się dostatecznie.\n");
 }
 
-TEST_F(Actions, LifeSacrificeAndLifeStream) {
+TEST_F(CombatActions, LifeSacrificeAndLifeStream) {
   slot(1, "poświęcenie życia"_w, SURE, 0, 'p');
   slot(2, "strumień życia"_w, SURE, 60, 's');
   G1.MANA = 180;
@@ -410,7 +419,7 @@ TEST_F(Actions, LifeSacrificeAndLifeStream) {
   EXPECT_EQ(output(), "Zaczynają Ci się iskrzyć ręce.\n");
 }
 
-TEST_F(Actions, FrenzyAndRisk) {
+TEST_F(CombatActions, FrenzyAndRisk) {
   slot(1, "szał bitewny"_w, SURE, 0, 's');
   slot(2, "ryzyko", SURE, 100, 'r');
   PROFF2::KLAWISZWAR('s', "");
@@ -423,7 +432,7 @@ TEST_F(Actions, FrenzyAndRisk) {
   EXPECT_EQ(output(), "TWOJA MAGICZNA SIŁA TOTALNIE DRUZGOCE PRZECIWNIKA!\n");
 }
 
-TEST_F(Actions, FinishingBlow) {
+TEST_F(CombatActions, FinishingBlow) {
   slot(1, "dobicie", SURE, 0, 'd');
   PROFF2::KLAWISZWAR('d', "");
   MOBS::MODHPMOB(30, -140);  // 10 left: its level, not below it
@@ -439,10 +448,11 @@ TEST_F(Actions, FinishingBlow) {
   EXPECT_EQ(boar_hp(), 9 - 1000);
 }
 
-TEST_F(Actions, GaleBlowsTheTargetAway) {
+TEST_F(CombatActions, GaleBlowsTheTargetAway) {
   slot(1, "wicher", SURE, 20, 'w');
   PROFF2::KLAWISZWAR('w', "");
-  EXPECT_EQ(output(), "Silny wiatr porywa dzika!\n");
+  EXPECT_EQ(output(), "Silny wiatr porywa dzika!\nDzik odchodzi stąd na wschód.\n");
+  EXPECT_EQ(MOBY[30].LOKACMOB, kEast);  // the only way out
   EXPECT_EQ(WALKAA[1].ACY, -1);
   EXPECT_EQ(WALKAA[2].ANY, -1);
   EXPECT_EQ(MLANY, 0);
@@ -452,7 +462,7 @@ TEST_F(Actions, GaleBlowsTheTargetAway) {
   EXPECT_EQ(output(), "");
 }
 
-TEST_F(Actions, Disarming) {
+TEST_F(CombatActions, Disarming) {
   PROFF2::KLAWISZWAR('r', "");  // no hot key yet
   slot(1, "rozbrojenie", SURE, 0, 'r');
   PROFF2::KLAWISZWAR('r', "");
@@ -470,7 +480,7 @@ TEST_F(Actions, Disarming) {
 
 // A thrown sword: off the worn list (its bonus with it), onto the target's
 // hit points and the ground, and the next fitting sword into the hand.
-TEST_F(Actions, ThrowingASword) {
+TEST_F(CombatActions, ThrowingASword) {
   slot(1, "rzut mieczem", SURE, 0, 'r');
   PROFF2::KLAWISZWAR('r', "");
   EXPECT_EQ(output(), "Nie masz w ręku miecza!\n");
@@ -499,7 +509,7 @@ TEST_F(Actions, ThrowingASword) {
 
 // A failed roll always misses; west of here there is no exit, so the
 // weapon falls on the player's square.
-TEST_F(Actions, AMissWithoutAnExitThatWay) {
+TEST_F(CombatActions, AMissWithoutAnExitThatWay) {
   slot(1, "rzut toporem", NEVER, 0, 'r');
   KAVPN2::DOSTAJESZPRZEDMIOT(AXE, 1, G1.NASOBIE);
   queue(Draw::RAND, 4, {1});
@@ -514,7 +524,7 @@ TEST_F(Actions, AMissWithoutAnExitThatWay) {
 }
 
 // A hot key of a spell that is no combat action casts it as "czaruj" does.
-TEST_F(Actions, OtherSpellsAreCast) {
+TEST_F(CombatActions, OtherSpellsAreCast) {
   TCZAR shield;
   shield.NUMER = 11;
   shield.OKRES = 20;
