@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/types.h"
+#include "state/location.h"
 
 namespace MAIN {
 // The hunger, thirst and drunkenness report with the starvation test.
@@ -20,3 +21,9 @@ namespace TARVIK {
 void INCHPMANA();  // the player's regeneration of one time unit
 LongInt REFRESH_WAGA();  // the weight in grams of everything worn and carried
 }  // namespace TARVIK
+
+namespace revival {
+// Where the gods bring the fallen back to life.
+inline constexpr TLOKWSP SQUARE{302, 336, 12};
+inline constexpr const char* AREA = "ogrod.are";
+}  // namespace revival

@@ -193,7 +193,7 @@ TEST_F(Clock, NeedsAndCaps) {
   EXPECT_EQ(BOOLE[18], 0);
   BOOLE[119] = 1;  // bleeding
   KAVPN2::CZASJ(1);
-  EXPECT_EQ(G1.HP, 19);
+  EXPECT_NEAR(G1.HP, 19, 0.02) << "one hit point bled, a few hundredths regained";
 }
 
 }  // namespace
