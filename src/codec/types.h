@@ -20,6 +20,17 @@ using Extended = long double;  // what rules compute in
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the game's rules are evaluated in 80-bit extended precision");
 
+// a + b held within the range of Int instead of overflowing: counters of the
+// player record come from a save and may stand anywhere in their range.
+template <class Int>
+constexpr Int add_sat(Int a, long long b) {
+  static_assert(sizeof(Int) <= 4, "for the record widths");
+  long long r = static_cast<long long>(a) + b;
+  if (r > static_cast<long long>(std::numeric_limits<Int>::max())) r = std::numeric_limits<Int>::max();
+  if (r < static_cast<long long>(std::numeric_limits<Int>::min())) r = std::numeric_limits<Int>::min();
+  return static_cast<Int>(r);
+}
+
 // An index that escaped every check on its way in. Callers check indexes from
 // data, saves and typed input themselves; this is the backstop that turns a
 // missed check into a reported fault instead of undefined behaviour.

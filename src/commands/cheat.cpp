@@ -28,6 +28,13 @@ const std::string& code() {
 
 bool opens(const std::string& line) { return !line.empty() && !code().empty() && line == code(); }
 
+bool is_code(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::size_t last = line.find_last_not_of(" \t");
+  return opens(line.substr(first, last - first + 1));
+}
+
 void reset_for_tests() { g_code.reset(); }
 
 }  // namespace cheat

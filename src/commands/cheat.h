@@ -9,5 +9,8 @@
 namespace cheat {
 const std::string& code();          // empty when none is set
 bool opens(const std::string& line);  // the line is the code (never an empty line)
+// The line is the code once blanks and tabs around it are trimmed: such a
+// line is never kept in the history, and so never in a save.
+bool is_code(const std::string& line);
 void reset_for_tests();
 }  // namespace cheat

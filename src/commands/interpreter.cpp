@@ -95,8 +95,8 @@ void cheat_words(std::string& line) {
   if (line == "hmm?") bare_line(COMMON::SES(G1.MANAMODER));
   if (line == "44") {
     while (!platform::keys::keypressed()) {
-      --G1.LICZG;
-      --G1.LICZS;
+      G1.LICZG = add_sat(G1.LICZG, -1);
+      G1.LICZS = add_sat(G1.LICZS, -1);
       KAVPN2::CZASJ(1);
       platform::clock::delay(10);
       bare(COMMON::SES(G1.CZAS / 180));
@@ -104,22 +104,22 @@ void cheat_words(std::string& line) {
   }
   if (line == "11") {
     while (!platform::keys::keypressed()) {
-      --G1.LICZG;
-      --G1.LICZS;
+      G1.LICZG = add_sat(G1.LICZG, -1);
+      G1.LICZS = add_sat(G1.LICZS, -1);
       KAVPN2::CZASJ(1);
     }
   }
   if (line == "22") {
     for (int i = 0; i < 43; ++i) {
-      G1.LICZG -= 100;
-      G1.LICZS -= 100;
+      G1.LICZG = add_sat(G1.LICZG, -100);
+      G1.LICZS = add_sat(G1.LICZS, -100);
       KAVPN2::CZASJ(100);
     }
   }
   if (line == "33") {
     KAVPN2::CZASJ(180);
-    G1.LICZG -= 180;
-    G1.LICZS -= 180;
+    G1.LICZG = add_sat(G1.LICZG, -180);
+    G1.LICZS = add_sat(G1.LICZS, -180);
   }
   if (line == "^&") {
     for (int i = 0; i < 95; ++i) {
@@ -306,8 +306,8 @@ void CHECKS(const std::string& argument) {
   }
 
   developer_words(line);
-  const bool is_cheat_code = cheat::opens(line);
-  if (is_cheat_code) CHEATY = true;
+  if (cheat::opens(line)) CHEATY = true;
+  const bool is_cheat_code = cheat::is_code(line);
   if (CHEATY) cheat_words(line);
   always_words(line);
 

@@ -6,49 +6,23 @@
 #include "commands/screens.h"
 #include "commands/settings.h"
 #include "platform/clock.h"
-#include "platform/keys.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
 #include "saves/save.h"
 #include "state/flags.h"
 #include "state/player.h"
 #include "state/save_state.h"
+#include "text/editor.h"
 #include "text/keyed.h"
 #include "text/screen.h"
 #include "text/writers.h"
 
 namespace {
 
-namespace keys = platform::keys;
-
-// The terminal's plain line input: typed characters are echoed, Backspace
-// takes back the last one, cursor and function keys and Esc type nothing.
-// Only the first `keep` characters are kept.
+// The terminal's plain line input, of which only the first `keep` bytes are
+// kept.
 std::string plain_line(std::size_t keep) {
-  std::string line;
-  for (;;) {
-    const int k = keys::readkey();
-    if (k == 13) break;
-    if (k == 0) {
-      keys::readkey();
-      continue;
-    }
-    if (k == 27) continue;
-    if (k == 8) {
-      if (line.empty()) continue;
-      line.pop_back();
-      const int col = platform::term::wherex();
-      if (col > 1) {
-        platform::term::gotoxy(col - 1, platform::term::wherey());
-        screen::write_bytes(" ");
-        platform::term::gotoxy(col - 1, platform::term::wherey());
-      }
-      continue;
-    }
-    line += static_cast<char>(k);
-    screen::write_bytes(std::string(1, static_cast<char>(k < 32 ? ' ' : k)));
-  }
-  platform::term::newline();
+  std::string line = editor::read_plain_line();
   if (line.size() > keep) line.resize(keep);
   return line;
 }

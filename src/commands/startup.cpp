@@ -17,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/terminal.h"
 #include "saves/save.h"
+#include "saves/save_file.h"
 #include "scripts/bureau.h"
 #include "scripts/quests.h"
 #include "state/aliases.h"
@@ -208,7 +209,7 @@ void developer_words_before_checks() {
     for (int i = 0; i <= 4320 && G1.CZAS != 4315; ++i) KAVPN2::CZASJ(1);
   }
   BOOLE[39] = 0;
-  if (line == "br1") ++G1.EXPE;
+  if (line == "br1") G1.EXPE = add_sat(G1.EXPE, 1);
   if (line == "br2") {
     for (int c = 1; c <= 15; ++c) {
       platform::term::set_background(c);
@@ -308,6 +309,9 @@ int MURGWAL(const std::vector<std::string>& args) {
   G1A.TRYB_TEXT = 1;
 
   start_up();
+  // What a game killed while saving left behind goes before any save is
+  // listed or written.
+  saves::remove_stale_temporaries();
   POCZATEK();
   first_square();
 

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,10 @@
 namespace platform::files {
 
 namespace {
+
+// The temporary of write_atomic: the target's name, ".tmp" and the writer's
+// process number.
+constexpr char kTmp[] = ".tmp";
 
 std::unordered_map<std::string, Held>& store() {
   static std::unordered_map<std::string, Held> s;
@@ -67,6 +73,34 @@ std::optional<std::vector<std::uint8_t>> read_all(const std::string& path) {
   return data;
 }
 
+std::optional<std::vector<std::uint8_t>> read_regular(const std::string& path, std::uint64_t max) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > max) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> data;
+  std::uint8_t buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.insert(data.end(), buf, buf + n);
+    if (data.size() > max) {  // grew while it was read
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return data;
+}
+
 Held held(const std::string& path) {
   auto it = store().find(path);
   if (it != store().end()) return it->second;
@@ -107,6 +141,7 @@ bool remove(const std::string& path) {
 }
 
 bool create_new(const std::string& path) {
+  forget(path);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (fd < 0) return false;
   ::close(fd);
@@ -196,7 +231,7 @@ bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& byte
   std::string dir = ".";
   std::size_t slash = path.rfind('/');
   if (slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  std::string tmp = path + kTmp + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return fail("cannot create " + tmp, "");
   if (!write_whole(fd, bytes.data(), bytes.size())) {
@@ -219,6 +254,26 @@ bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& byte
     ::close(dfd);
   }
   return true;
+}
+
+void remove_stale_temporaries(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    const std::size_t at = name.rfind(kTmp);
+    if (at == std::string::npos || at == 0) continue;
+    const std::string digits = name.substr(at + sizeof kTmp - 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
+    struct stat st{};
+    const std::string path = dir + "/" + name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) remove(path);
+  }
+  ::closedir(d);
 }
 
 std::string config_dir() {

@@ -20,6 +20,10 @@ std::string game_path(std::string name);
 bool exists(const std::string& path);      // a file that can be opened for reading
 std::optional<std::uint64_t> size(const std::string& path);
 std::optional<std::vector<std::uint8_t>> read_all(const std::string& path);
+// A regular file read whole, for files anyone may put in the game's way (the
+// saves): nothing when it cannot be opened, is no regular file (a pipe is
+// never waited on, a device never read) or holds more than `max` bytes.
+std::optional<std::vector<std::uint8_t>> read_regular(const std::string& path, std::uint64_t max);
 
 // The data files, read whole on first use and held for the run: the same
 // bytes (the same object) on every call until a change of the file through
@@ -61,6 +65,10 @@ CopyResult copy(const std::string& from, const std::string& to, std::size_t bloc
 // old file is untouched, the temporary removed, and `error` says why.
 bool write_atomic(const std::string& path, const std::vector<std::uint8_t>& bytes,
                   std::string* error = nullptr);
+// Removes the temporary files of write_atomic in the directory `dir` that a
+// process killed while writing left behind (those of processes still
+// running are theirs).
+void remove_stale_temporaries(const std::string& dir);
 
 // $XDG_CONFIG_HOME (when set and absolute) or $HOME/.config, then "Murgwal 1.3".
 std::string config_dir();

@@ -1,7 +1,9 @@
 #include "saves/load.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "character/needs.h"
@@ -37,13 +39,23 @@ struct Examined {
   bool damaged = false;
 };
 
+// The area a save's character stands in is opened as area/<name>: a save
+// that names it with a directory, a way out of area/ or no file there is
+// damaged.
+bool area_is_sound(const PStr<12>& area) {
+  const std::string name = area.str();
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
+}
+
 Examined examine(int slot, saves::Image* image) {
   Examined r;
-  // A file longer than any save is not read at all.
+  // Only a regular file no longer than any save is read: a pipe, a device
+  // or a directory in its place is a damaged save.
   const std::string file = saves::path(slot);
-  const auto size = platform::files::size(file);
-  std::optional<std::vector<Byte>> bytes;
-  if (size && *size <= saves::MAX_SIZE) bytes = platform::files::read_all(file);
+  const std::optional<std::vector<Byte>> bytes = platform::files::read_regular(file, saves::MAX_SIZE);
   if (bytes) r.head = saves::header(*bytes);
   if (!r.head) {
     r.damaged = true;
@@ -58,6 +70,7 @@ Examined examine(int slot, saves::Image* image) {
     }
     try {
       saves::decode(*bytes, *image);
+      if (!area_is_sound(image->fixed.G1.PLIKAREA)) r.damaged = true;
     } catch (const codec::DamagedData&) {
       r.damaged = true;
     }

@@ -44,6 +44,7 @@ bool SAVE() {
   // which becomes its own only once the file is written.
   const std::string dir = saves::directory();
   if (!platform::files::make_dirs(dir)) screen::writeln("Nie udało się założyć katalogu !"_w + saves::shown(dir));
+  saves::remove_stale_temporaries();
   Byte slot = SLOT;
   bool claimed = false;
   if (slot == 0) slot = free_slot(claimed);

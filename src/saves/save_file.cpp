@@ -180,6 +180,8 @@ bool present(int slot) {
          std::filesystem::file_type::not_found;
 }
 
+void remove_stale_temporaries() { platform::files::remove_stale_temporaries(directory()); }
+
 std::string shown(const std::string& p) {
   std::string text;
   if (!textconv::utf8_to_w1250(p, text)) {

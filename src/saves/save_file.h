@@ -122,6 +122,9 @@ std::string path(int slot);
 std::string journal(int slot);
 // A file of the slot exists (readable or not).
 bool present(int slot);
+// Removes what saves (and journals) killed while being written left in the
+// save directory.
+void remove_stale_temporaries();
 
 // A path as game text for the screen.
 std::string shown(const std::string& path);

@@ -31,7 +31,9 @@ enum Form { NUMBER, TWO_NUMBERS, COUNTER, TEXT, SQUARE, FLAG_FORM, PROFESSION, S
 
 Form form_of(int code) {
   switch (code) {
-    case 1: case 2: case 33: return COUNTER;
+    // A dialogue hook "G" names a number and the conversation key it adds
+    // to, as a counter names a number and a quest.
+    case 1: case 2: case 30: case 33: return COUNTER;
     case 3: case 4: return SQUARE;
     case 5: case 11: case 12: case 15: case 16: case 17: case 23: case 25: case 26: case 35: return TEXT;
     case 7: case 8: case 9: case 10: case 28: return TWO_NUMBERS;

@@ -23,5 +23,23 @@ constexpr void transfer(IO& io, RTYYT& v) {
 }
 static_assert(codec::size_of<RTYYT>() == 54);
 
+// One record of dat/mobyqdek.dat: a named creature a script can create in a
+// slot without a template.
+struct TSMOBQ {
+  PStr<40> NAZWA;  // the record's name, scrambled in the file
+  TSMOB TTSMOB;    // the static record the slot gets
+  TMOBIK TTMOBIK;  // its state record (level, square and attitude are then set anew)
+  friend constexpr bool operator==(const TSMOBQ&, const TSMOBQ&) = default;
+};
+
+template <class IO>
+constexpr void transfer(IO& io, TSMOBQ& v) {
+  io.str(v.NAZWA);
+  io.pad(1);
+  transfer(io, v.TTSMOB);
+  transfer(io, v.TTMOBIK);
+}
+static_assert(codec::size_of<TSMOBQ>() == 76);
+
 inline constexpr Word MOBQ_FIRST = 240, MOBQ_LAST = 279;
 inline Arr<RTYYT, MOBQ_FIRST, MOBQ_LAST> MOBQ;

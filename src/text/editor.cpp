@@ -18,12 +18,11 @@ namespace term = platform::term;
 namespace keys = platform::keys;
 
 constexpr int kCols = 80;
-constexpr std::size_t kMaxChars = 79;
-// A remembered line holds 80 bytes. In UTF-8 a Polish letter takes two bytes
-// but one place of the 79, so a line of many letters can reach the byte limit
-// first: a character that would not fit in the bytes left is refused with the
-// same beep as a full line, and what the player sees is always what is kept.
-constexpr std::size_t kMaxBytes = 80;
+// A line holds 79 places, one per byte as the terminal sends it: a letter
+// sent as two bytes (UTF-8) takes two. A character that would not fit in the
+// places left is refused with the beep of a full line, so what the player
+// sees is always what is kept.
+constexpr std::size_t kMaxBytes = 79;
 constexpr int kHistory = 10;  // the slot below the newest
 constexpr int kOnlyOnce = 63;  // option: a repeated line is not stored twice
 
@@ -121,7 +120,7 @@ struct Field {
 
 Line recalled(int slot) {
   Line line = split(MEMPOLEC[slot].POLEC.view());
-  if (line.size() > kMaxChars) line.resize(kMaxChars);
+  while (bytes_of(line) > kMaxBytes) line.pop_back();
   return line;
 }
 
@@ -236,7 +235,7 @@ std::string READLN2(Word x, Word y) {
       }
       if (!whole) continue;
     }
-    if (line.size() >= kMaxChars || bytes_of(line) + ch.size() > kMaxBytes) {
+    if (bytes_of(line) + ch.size() > kMaxBytes) {
       BZZERR();
       continue;
     }

@@ -18,6 +18,13 @@
 //     kraina: miasto         the area file's name without ".are" (stored scrambled)
 //     moby: 7 8 9            up to 100 creature numbers 1..1500 (default none)
 //
+// dat/mobyqdek.dat, the named creatures scripts create in the quest slots,
+// one block per record, in the order of the file:
+//     nazwa: podróżnik       the name scripts give (stored scrambled)
+//     rasa, reput, morale, cechy   the static record, as in dat/mobyinit.dat
+//     bron: 3                the item it wields (default 0: none)
+//     niechec, poziom, lokacja     accepted, but a creation sets them anew
+//
 // Both creature files always hold all 1500 records; a creature without a
 // block is an all-zero record (no creature uses the number).
 #pragma once
@@ -27,6 +34,7 @@
 
 #include "state/arealist.h"
 #include "state/creatures.h"
+#include "state/questmobs.h"
 #include "tools/recc.h"
 
 namespace recc::creatures {
@@ -100,6 +108,13 @@ inline void fill_area_list(Block& b, TKRAINAMOBY& l) {
     for (long long n : numbers(b, *f, 1, MOBY_MAX, TKRAINAMOBY::MAX)) l.MOBY[l.LAST++] = static_cast<Word>(n);
 }
 
+inline void fill_template(Block& b, TSMOBQ& r) {
+  b.str("nazwa", r.NAZWA, Text::kScrambled);
+  fill_static(b, r.TTSMOB);
+  r.TTSMOB.NUMER = 0;  // a slot's record carries the slot's number
+  fill_state(b, r.TTMOBIK);
+}
+
 inline Kind static_kind() {
   return make_kind<TSMOB>("mobyinit", "creatures' static records (dat/mobyinit.dat)", Placement::kNumbered,
                           MOBY_MAX, MOBY_MAX, fill_static);
@@ -107,6 +122,10 @@ inline Kind static_kind() {
 inline Kind state_kind() {
   return make_kind<TMOBIK>("mobydekl", "creatures' declared state (dat/mobydekl.dat)", Placement::kNumbered,
                            MOBY_MAX, MOBY_MAX, fill_state);
+}
+inline Kind template_kind() {
+  return make_kind<TSMOBQ>("mobyqdek", "named quest creatures (dat/mobyqdek.dat)", Placement::kInOrder, 0, 0,
+                           fill_template);
 }
 inline Kind area_list_kind() {
   return make_kind<TKRAINAMOBY>("tkm", "creature lists of the areas (dat/tkm.dat)", Placement::kInOrder, 0, 0,

@@ -21,6 +21,7 @@
 #include "tools/recc_creatures.h"
 #include "tools/recc_doors.h"
 #include "tools/recc_items.h"
+#include "tools/recc_trade.h"
 #include "tools/recc_world.h"
 
 namespace recc {
@@ -36,6 +37,9 @@ inline const std::vector<Kind>& kinds() {
       catalogues::effect_kind(),
       world::container_kind(),
       world::ground_kind(),
+      creatures::template_kind(),
+      trade::shop_kind(),
+      trade::tavern_kind(),
   };
   return all;
 }

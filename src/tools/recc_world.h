@@ -30,10 +30,10 @@ namespace recc::world {
 inline constexpr long long items_max_pieces = 65000;  // the most pieces one list holds
 
 // An item list in the game's text form, read strictly: every entry is an
-// item number 1..65535, optionally ":" and a count 1..65000, and ends with
-// ";" (the last one may go without). "0;" alone is the empty list. At most
-// 60 entries and 65000 pieces in all, as a list holds.
-inline TOBJLIST item_list(const Block& b, Field& f) {
+// item number 1..65535, optionally ":" and a count min_count..65000, and ends
+// with ";" (the last one may go without). "0;" alone is the empty list. At
+// most 60 entries and 65000 pieces in all, as a list holds.
+inline TOBJLIST item_list(const Block& b, Field& f, long long min_count = 1) {
   TOBJLIST l;
   std::string v;
   for (char c : f.value)
@@ -55,7 +55,7 @@ inline TOBJLIST item_list(const Block& b, Field& f) {
     if (colon != std::string::npos) {
       Field c = f;
       c.value = entry.substr(colon + 1);
-      count = b.integer<long long>(c, 1, items_max_pieces);
+      count = b.integer<long long>(c, min_count, items_max_pieces);
     }
     const Word nr = b.integer<Word>(number, 1, 65535);
     if (l.LAST == TOBJLIST::MAX) b.fail(f, "more than 60 items");

@@ -88,8 +88,8 @@ void new_day() {
   G1.QUESTBT.CZYDOSTANIESZ = COMMON::RAND2R(6) < 5;
   if (G1.DZIEN % 2 == 0) MOBS::DEKLARMOBY(0, 0, false);
   MOBS::RESPAWN();
-  ++G1.DZIEN;
-  ++G1.WIEK;
+  G1.DZIEN = add_sat(G1.DZIEN, 1);
+  G1.WIEK = add_sat(G1.WIEK, 1);
   for (Extended factor : {0.95L, 0.96L, 0.97L, 0.98L, 0.99L}) {
     Extended day = std::nearbyint(static_cast<Extended>(G1.DZIENSMIERCI) * factor);
     if (static_cast<Extended>(G1.DZIEN) == day) {
@@ -124,9 +124,9 @@ void hour_message() {
 
 void air() {
   if (BOOLE[33] && !CZYCZAR(0, 137) && !CZYCZAR(0, 175)) {
-    --G1.LICZT;
+    G1.LICZT = add_sat(G1.LICZT, -1);
   } else {
-    ++G1.LICZT;
+    G1.LICZT = add_sat(G1.LICZT, 1);
   }
   if (G1.LICZT < 0) MAIN::SMIERC(false);
   LongInt cap = 3 * static_cast<LongInt>(G1.KONDYCJA);
@@ -189,10 +189,10 @@ void one_unit() {
     CHECKSTOCK2();
   }
   if (!BOOLE[FLAG::SPI] && BOOLE[7]) hour_message();
-  ++G1.LICZG;
+  G1.LICZG = add_sat(G1.LICZG, 1);
   if (G1.LICZP > 0) --G1.LICZP;
   air();
-  ++G1.LICZS;
+  G1.LICZS = add_sat(G1.LICZS, 1);
   if (G1.LICZG < 0) G1.LICZG = 0;
   if (G1.LICZS < 0) G1.LICZS = 0;
   if (G1.LICZP < 0) G1.LICZP = 0;

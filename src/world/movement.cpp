@@ -88,27 +88,10 @@ void enter_area(const std::string& section) {
   MURGINIT::MUSIC_PLAY(section);
 }
 
-// Companions, summoned creatures and followers of the area's list that
-// stand on square `at`.
 bool follower(Word n, const TLOKWSP& at) {
   if (n < 1 || n > MOBY_MAX || !G1.BOOLE_MOBY[n] || !(MOBY[n].LOKACMOB == at)) return false;
   return PROFF2::CZY(MOBCODE::TOWARZYSZ, n) || PROFF2::CZY(MOBCODE::PRZYZWANY, n) ||
          PROFF2::CZY(MOBCODE::PODAZA, n);
-}
-
-std::vector<Word> followers(const TLOKWSP& at) {
-  std::vector<Word> r;
-  for (Word i = 1; i < MOBYWK.LAST && i <= TKRAINAMOBY::MAX; ++i)
-    if (follower(MOBYWK.MOBY[i], at)) r.push_back(MOBYWK.MOBY[i]);
-  return r;
-}
-
-void announce(Word n) {
-  std::string name;
-  KAVPN2::DAWAJTXT(COMMON::SES(n), 1, 2, name);
-  color(5);
-  TARVIK::PISZ(COMMON::ZDUZEJ(name) + " pojawia się obok."_w);
-  color(7);
 }
 
 void keyed(const char* key) {
@@ -155,6 +138,22 @@ void courier() {
 }  // namespace
 
 namespace world {
+
+std::vector<Word> followers(const TLOKWSP& at) {
+  std::vector<Word> r;
+  for (Word i = 1; i < MOBYWK.LAST && i <= TKRAINAMOBY::MAX; ++i)
+    if (follower(MOBYWK.MOBY[i], at)) r.push_back(MOBYWK.MOBY[i]);
+  return r;
+}
+
+void bring_follower(Word n) {
+  MOBY[n].LOKACMOB = G1.LOKAC;
+  std::string name;
+  KAVPN2::DAWAJTXT(COMMON::SES(n), 1, 2, name);
+  color(5);
+  TARVIK::PISZ(COMMON::ZDUZEJ(name) + " pojawia się obok."_w);
+  color(7);
+}
 
 TLOKWSP step(const TLOKWSP& loc, char kierunek) {
   TLOKWSP l = loc;
@@ -222,13 +221,10 @@ bool IDZIEM(char d) {
   G1.MV = static_cast<Real>(static_cast<Extended>(G1.MV) - WSP_PORUSZANIA());
 
   if (teleported) {
-    for (Word n : followers(old)) {
-      MOBY[n].LOKACMOB = G1.LOKAC;
-      announce(n);
-    }
+    for (Word n : world::followers(old)) world::bring_follower(n);
   }
   if (!BOOLE[kFlagPodWoda])
-    for (Word n : followers(old)) MOBS::SUNMOBA2(n, d);
+    for (Word n : world::followers(old)) MOBS::SUNMOBA2(n, d);
 
   switch (G1.QUESTBT.RQ) {
     case 3: escort("~zrob.F.bt:p1;20", "konpodr", "konpodr_fail"); break;

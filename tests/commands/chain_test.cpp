@@ -9,6 +9,7 @@
 #include "state/player.h"
 #include "support/creature_files.h"
 #include "support/data_dir.h"
+#include "support/script_files.h"
 #include "support/text_state.h"
 #include "world/clock.h"
 
@@ -26,6 +27,7 @@ struct Chain : ::testing::Test {
     dir.write_btf("dat/tn.dat", kTn);
     dir.write_btf("dat/reszta.dat", kReszta);
     testsupport::write_unplaced_creatures(dir);
+    testsupport::write_clock_scripts(dir);
     ROZKHIST = TROZKHIST{};
     ALIAS = TALIASY{};
     LOKQ = false;
@@ -84,6 +86,7 @@ TEST_F(Chain, TheClampCutsValuesToTheirMaxima) {
 
 TEST_F(Chain, DrunkenFallIsCertainPastNineThousand) {
   G1.MVS = G1.MV = 100;
+  G1.DZIENSMIERCI = 1000;  // old age, whose pauses are real seconds here, far away
   for (LongInt drunk : {9000, 12001, 20000}) {
     G1.LICZP = drunk;
     std::uint64_t before = KAVPN2::JEDNOSTKI;

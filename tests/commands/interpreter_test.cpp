@@ -13,6 +13,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "support/data_dir.h"
+#include "support/script_files.h"
 #include "support/text_state.h"
 #include "text/codepage.h"
 #include "world/clock.h"
@@ -30,6 +31,8 @@ struct Interpreter : ::testing::Test {
   testsupport::DataDir dir;
   Interpreter() {
     dir.write_btf("dat/tn.dat", kTn);
+    testsupport::write_clock_scripts(dir);
+    dir.write("dat/shopinit.dat", std::string());  // the clock's turnover at six reads it
     ROZKHIST = TROZKHIST{};
     ALIAS = TALIASY{};
     ROZKAZ = TSTRTAB{};
@@ -243,6 +246,14 @@ TEST_F(Interpreter, CheatModeOpensOnlyWithTheConfiguredCode) {
   MAIN::CHECKS("k$42xy");
   EXPECT_TRUE(CHEATY);
   for (const auto& s : ROZKHIST.ROZKAZY) EXPECT_NE(s, "k$42xy");  // never kept in the history
+
+  // With blanks or a tab around it, it is not stored either.
+  for (const char* line : {" k$42xy", "k$42xy ", "  k$42xy   ", "\tk$42xy", "k$42xy\t", " \tk$42xy"}) {
+    MAIN::CHECKS(line);
+    for (const auto& s : ROZKHIST.ROZKAZY)
+      EXPECT_EQ(s.view().find("k$42xy"), std::string_view::npos) << "'" << line << "'";
+  }
+  text.take();
 
   MAIN::CHECKS("przestaw 99999");  // fills the word table for the next line
   text.take();

@@ -11,6 +11,10 @@ for i in $(seq 1 25); do walk="${walk}e\nw\n"; done
 play /cp3 < <(printf "NJan\nczlowiek\nwoj\nm\n\033zapisz\nodpoczywaj\nzapisz\n${walk}zapisz\nspij\nzapisz\nqqw\n")
 expect_status 0
 expect "Budzisz sie, spales"
+# A rest round first says what the resting character does, then shows the
+# prompt's values.
+after_rest=$(awk '/>odpoczywaj$/ { getline; print; exit }' <<<"$out")
+[[ -n "$after_rest" && "$after_rest" != "<"* ]] || check_fail "the rest round says nothing: '$after_rest'"
 
 # The game's time of four saves: day x 4321 + time of day.
 save="$config/Murgwal 1.3/zapisy/zapis1.mgz"

@@ -44,7 +44,7 @@ play /cp3 < <(printf 'N\nAdam\nczlowiek\nwojownik\nm\n\033'; printf '%s\n' "${mo
 expect_status 0
 
 # The first square: name, exits (the hidden one left out) and text.
-expect_order "Lesny trakt pod Murgwalem" "Wyjscia: wschod, zachod." \
+expect_order "Lesny trakt pod Murgwalem" "Wyjscia: wschod, zachod, poludnie: w glab puszczy." \
   "Trakt, ktory biegnie z poludnia skrajem Puszczy Szeptow"
 expect_not "przez zarosla"
 # The hidden way north and the long path east are not looked along.

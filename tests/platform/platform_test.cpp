@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -188,6 +189,25 @@ TEST(Files, AtomicWriteReplacesOrKeepsTheOldFile) {
   EXPECT_EQ(*platform::files::read_all(path), std::vector<std::uint8_t>{9});
   EXPECT_EQ(platform::files::game_path("dat\\x.dat"), "dat/x.dat");
   EXPECT_FALSE(platform::files::exists(dir));  // a directory is no file
+}
+
+// Only regular files within the bound are read: a pipe is not waited on, an
+// endless device is not read, a directory is refused.
+TEST(Files, ReadRegularRefusesWhatIsNoFile) {
+  std::string dir = ::testing::TempDir() + "murgwal_regular_" + std::to_string(::getpid());
+  ASSERT_TRUE(platform::files::make_dirs(dir));
+  const std::string f = dir + "/f", fifo = dir + "/fifo", zero = dir + "/zero";
+  ASSERT_TRUE(platform::files::write_atomic(f, {1, 2, 3}));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  EXPECT_EQ(*platform::files::read_regular(f, 3), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(platform::files::read_regular(f, 2));
+  EXPECT_FALSE(platform::files::read_regular(fifo, 1000));
+  EXPECT_FALSE(platform::files::read_regular(zero, 1000));
+  EXPECT_FALSE(platform::files::read_regular(dir, 1000));
+  EXPECT_FALSE(platform::files::read_regular(dir + "/missing", 1000));
+  for (const std::string& p : {f, fifo, zero}) ::unlink(p.c_str());
+  ::rmdir(dir.c_str());
 }
 
 // A held file is read once and served from memory; every change through the

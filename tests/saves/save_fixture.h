@@ -37,6 +37,9 @@ class SaveGame : public ::testing::Test {
     saves::capture(*before_);
     blank();
     G1.TRYB = 2;
+    // A save names the area its character stands in: a file of area/.
+    G1.PLIKAREA = "t.are";
+    for (const char* area : {"area/t.are", "area/miasto.are"}) dir.write(area, std::string());
     platform::clock::set_virtual(true);  // the loader's pauses
   }
   ~SaveGame() override {

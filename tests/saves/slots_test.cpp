@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -36,6 +40,24 @@ TEST_F(SaveGame, TheFirstSaveTakesSlot1AndMovesTheJournalBesideIt) {
 }
 
 // A slot is free only when no file of that name exists, whatever it is.
+// What a save killed halfway left behind goes with the next save; the
+// temporary file of a game still running stays.
+TEST_F(SaveGame, ASaveRemovesStaleTemporaryFiles) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process that has ended
+  const std::string dead = ".tmp" + std::to_string(child), alive = ".tmp" + std::to_string(::getppid());
+  fs::create_directories(save_dir());
+  for (const std::string& name : {"zapis1.mgz" + dead, "zapis7.mgy" + dead, "zapis2.mgz" + alive, std::string("inny.txt")})
+    dir.write("config/Murgwal 1.3/zapisy/" + name, std::string(10, 'x'));
+  ASSERT_TRUE(MAIN::SAVE());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(save_dir())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"inny.txt", "zapis1.mgz", "zapis2.mgz" + alive}));
+}
+
 TEST_F(SaveGame, ANewGameTakesTheFirstSlotWithNoFile) {
   struct Case {
     const char* what;
@@ -223,6 +245,13 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
   many_quests.push_back(41);
   many_quests.push_back(0);
   many_quests.resize(many_quests.size() + 41 * 582 + 4);
+  // The area file a save names must be a file of area/, named plainly.
+  auto area = [&good](const std::string& name) {
+    auto b = good;
+    b[1084] = static_cast<Byte>(name.size());
+    for (std::size_t i = 0; i < 12; ++i) b[1085 + i] = i < name.size() ? static_cast<Byte>(name[i]) : 0;
+    return b;
+  };
   struct Case {
     const char* what;
     std::vector<Byte> bytes;
@@ -232,7 +261,15 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
       {"a wrong length byte", bad_length, true},
       {"41 quests", many_quests, true},
       {"shorter than a player record", std::vector<Byte>(good.begin(), good.begin() + 8000), false},
+      {"an area up two directories", area("../../etc/pa"), true},
+      {"an area in a directory", area("x/t.are"), true},
+      {"an area after a backslash", area("x\\t.are"), true},
+      {"an area of two dots", area(".."), true},
+      {"an area with no file", area("brak.are"), true},
+      {"no area", area(""), true},
+      {"an area that is a directory", area("kat"), true},
   };
+  std::filesystem::create_directories(dir.path() + "/area/kat");
   const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n");
   for (const Case& c : cases) {
     put(2, c.bytes);

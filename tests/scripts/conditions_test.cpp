@@ -140,4 +140,14 @@ TEST_F(Conditions, CountersUseTheRunningQuest) {
   EXPECT_FALSE(MAIN::SPR("!spr.=.5"));
 }
 
+TEST_F(Conditions, ADialogueHookKeepsItsNumberAndKey) {
+  TQUESTSPR rec;
+  QUESTS::KONWERTUJSPR("!spr.G.2;ogrodnik Wit;", rec);
+  EXPECT_EQ(rec.NUMER, 30);
+  EXPECT_EQ(rec.WARTOSC1, 2);
+  ASSERT_TRUE(rec.STRIN);
+  EXPECT_EQ(rec.STRIN->str(), "ogrodnik Wit;");
+  EXPECT_FALSE(QUESTS::NEWSPR(nullptr, rec));
+}
+
 }  // namespace

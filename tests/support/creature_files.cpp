@@ -14,6 +14,7 @@ void write_unplaced_creatures(const DataDir& dir) {
   }
   dir.write("dat/mobyinit.dat", init);
   dir.write("dat/mobydekl.dat", dekl);
+  dir.write("dat/shopinit.dat", std::string());
 }
 
 }  // namespace testsupport

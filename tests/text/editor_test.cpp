@@ -208,24 +208,28 @@ TEST_F(Editor, LineHoldsAtMost79CharactersAndBeeps) {
   EXPECT_EQ(type(full + "bą" + ENTER), full);
   EXPECT_EQ(screen().bells, 2);
   EXPECT_EQ(platform::clock::monotonic_ms(), 200u);  // two beeps of 100 ms
-
-  std::string letters = times(79, "ł");  // 158 bytes do not fit a remembered line
-  EXPECT_EQ(type(letters + ENTER), times(40, "ł"));
 }
 
-TEST_F(Editor, LettersCountOnceTowardTheLimitButMustFitTheBytes) {
-  // 39 letters and an "a" are 79 bytes: a letter more would not fit the 80,
-  // but a plain character does.
-  std::string line = times(39, "ą") + "a";
-  EXPECT_EQ(type(line + "ą" + "b" + "c" + ENTER), line + "b");
-  EXPECT_EQ(screen().bells, 2);
+// A letter the terminal sends as two bytes (UTF-8) takes two of the 79
+// places.
+TEST_F(Editor, TwoByteLettersTakeTwoPlaces) {
+  EXPECT_EQ(type(times(45, "ą") + ENTER), times(39, "ą"));
+  EXPECT_EQ(screen().bells, 6);
+  EXPECT_EQ(type(times(79, "ł") + ENTER), times(39, "ł"));
 
-  // 79 characters in 80 bytes are accepted whole.
-  std::string mixed = "ą" + std::string(78, 'x');
+  // 39 letters and an "a" fill the 79 places: neither a letter nor a plain
+  // character fits after them.
+  std::string line = times(39, "ą") + "a";
+  EXPECT_EQ(type(line + "ą" + "b" + ENTER), line);
+  // One place left takes a plain character, not a letter.
+  line = times(38, "ą") + "ab";
+  EXPECT_EQ(type(line + "ą" + "c" + ENTER), line + "c");
+
+  std::string mixed = "ą" + std::string(77, 'x');
   EXPECT_EQ(type(mixed + "y" + ENTER), mixed);
 
   // Deleting makes room again.
-  EXPECT_EQ(type(std::string(79, 'x') + BS + "ż" + ENTER), std::string(78, 'x') + "ż");
+  EXPECT_EQ(type(std::string(79, 'x') + BS + BS + "ż" + ENTER), std::string(77, 'x') + "ż");
 }
 
 TEST_F(Editor, OtherCodePagesCountBytes) {

@@ -12,6 +12,7 @@
 #include "state/quests.h"
 #include "support/creature_files.h"
 #include "support/data_dir.h"
+#include "support/script_files.h"
 #include "support/text_state.h"
 #include "text/qlist.h"
 #include "world/clock.h"
@@ -23,6 +24,7 @@ struct Clock : ::testing::Test {
   testsupport::DataDir dir;
   Clock() {
     testsupport::write_unplaced_creatures(dir);
+    testsupport::write_clock_scripts(dir);
     QLISTTAB::INIT_L(QUESTT);
     CJ = true;
     G1.TRYB = 2;
@@ -89,6 +91,7 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
   G1.CZAS = 100;
   G1.LICZG = G1.LICZS = 10;
   G1.LICZP = 10;
+  dir.write_btf("quest/q0001.qst", {"0001;a", "!spr.B.2999", "/"});  // waits for a flag never set
   TQUEST q;
   q.CIAG = "0001;a";
   q.CZYC = true;
@@ -105,7 +108,7 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
   // Only the quests are evaluated per unit; the chatter runs once per call.
   auto count = [&](const std::string& n) { return std::count(seen.begin(), seen.end(), n); };
   EXPECT_LE(count("QUESTS.NEWGQ"), 1);
-  EXPECT_LE(count("MAIN.SPRQUEST"), 4);
+  EXPECT_EQ(QUESTT.ELEMENT[1]->IFY[1].NUMER, 21);  // the quest was evaluated and its state compiled
   EXPECT_EQ(count("MOBS.RUCHMOB"), 0);
   EXPECT_EQ(count("MOBS.CHECKAGRESYW"), 0);
   CJ = true;
@@ -121,9 +124,9 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
 // up as pending calls, which must come in this order.
 TEST_F(Clock, StepsOfOneUnitComeInOrder) {
   const std::vector<std::string> order = {
-      "QUESTS.NEWGQ", "MAIN.SPRQUEST", "MOBS.RUCHMOB", "MOBS.SCANMOB", "MOBS.CHECKAGRESYW",
+      "QUESTS.NEWGQ", "MOBS.RUCHMOB", "MOBS.SCANMOB", "MOBS.CHECKAGRESYW",
       "TARVIK.INCHPMANA", "MAIN.SPRGLOD", "KAVPN2.KASUJOBJ", "MOBS.DEKLARMOBY", "MOBS.RESPAWN",
-      "KAVPN2.RANDOMSELL", "KAVPN2.CHECKSTOCK2", "NEWGAD.RUN_SKRYPT", "TARVIK.SHOWPASKI",
+      "KAVPN2.RANDOMSELL", "KAVPN2.CHECKSTOCK2", "TARVIK.SHOWPASKI",
   };
   auto in_order = [&](const std::vector<std::string>& seen) {
     std::size_t at = 0;
@@ -197,3 +200,31 @@ TEST_F(Clock, NeedsAndCaps) {
 }
 
 }  // namespace
+
+// Counters of a loaded game may stand anywhere in their range: a unit that
+// steps past the end holds them there instead of overflowing.
+TEST(ClockCounters, HeldAtTheEndsOfTheirRange) {
+  testsupport::TextState text;
+  testsupport::DataDir dir;
+  testsupport::write_unplaced_creatures(dir);
+  QLISTTAB::INIT_L(QUESTT);
+  CJ = true;
+  G1.TRYB = 2;
+  G1.KONDYCJA = 12;
+  G1.HP = G1.HPS = 20;
+  G1.DZIENSMIERCI = 0x7FFFFFFF;
+  std::vector<std::string> seen;
+  pending::observer = [&](const char* n) { seen.push_back(n); };
+  constexpr LongInt kMax = 0x7FFFFFFF;
+  G1.LICZG = G1.LICZS = G1.LICZT = kMax;
+  G1.CZAS = 4320;  // and a new day at the last day there is
+  G1.DZIEN = G1.WIEK = kMax;
+  KAVPN2::CZASJ(2);
+  EXPECT_EQ(G1.LICZG, kMax);
+  EXPECT_EQ(G1.LICZS, kMax);
+  EXPECT_EQ(G1.LICZT, 3 * 12);  // capped by the condition, no death by air
+  EXPECT_EQ(G1.DZIEN, kMax);
+  EXPECT_EQ(G1.WIEK, kMax);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string("MAIN.SMIERC")), 0);
+  pending::observer = nullptr;
+}

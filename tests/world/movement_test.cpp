@@ -238,10 +238,15 @@ TEST_F(Followers, TeleportBringsThemAlong) {
 TEST_F(Followers, StepTheSameWay) {
   two_squares();
   MAIN::IDZIEM('e');
-  EXPECT_EQ(reached_count("MOBS.SUNMOBA2"), 2);  // 30 and 31
+  EXPECT_EQ(output(), "Uliczka\n-\nWąsko tu.\nPies nadchodzi z zachodu.\nChochlik nadchodzi z zachodu.\n");
+  EXPECT_EQ(MOBY[30].LOKACMOB, kB);
+  EXPECT_EQ(MOBY[31].LOKACMOB, kB);
+  EXPECT_EQ(MOBY[32].LOKACMOB, kA);
+  for (Word n : {30, 31}) MOBY[n].LOKACMOB = kA;
   two_squares("010000W");  // underwater nobody follows
   MAIN::IDZIEM('e');
-  EXPECT_EQ(reached_count("MOBS.SUNMOBA2"), 0);
+  EXPECT_EQ(MOBY[30].LOKACMOB, kA);
+  EXPECT_EQ(MOBY[31].LOKACMOB, kA);
 }
 
 // The end of an escort is told on the step after it came, once.
@@ -287,6 +292,9 @@ class Courier : public Movement {
     two_squares();
     give(G1.PRZYSOBIE, PARCEL);
     G1.UDZWIG = 500;
+    file("dat/mobyq.dat", {"*kurier", "kurier", "kuriera", "kurierowi", "kuriera", "kurierem", "0;", "0;",
+                           "Kurier czeka.", "Zdyszany.", ""});
+    G1.BOOLE_MOBY[240] = true;
     MOBQ[240].IMIE = "kurier";
     MOBQ[240].ID = "bt:p5";
     MOBY[240].LOKACMOB = kB;
@@ -298,12 +306,12 @@ class Courier : public Movement {
 TEST_F(Courier, TakesTheParcelInTime) {
   G1.QUESTBT.ILECZASU = 50;
   MAIN::IDZIEM('e');
-  EXPECT_NE(output().find("Kurier bierze paczkę."), std::string::npos);
-  // He leaves by a random exit, then his slot is freed.
-  std::vector<std::string> leaving;
-  for (const std::string& r : reached)
-    if (r == "MOBS.SUNMOBA2" || r == "MOBS.KILLMOBQ") leaving.push_back(r);
-  EXPECT_EQ(leaving, (std::vector<std::string>{"MOBS.SUNMOBA2", "MOBS.KILLMOBQ"}));
+  const std::string said = output();
+  EXPECT_NE(said.find("Kurier bierze paczkę."), std::string::npos);
+  // He leaves by a random exit (the only one), and his slot is freed.
+  EXPECT_NE(said.find("Kurier odchodzi stąd na zachód."), std::string::npos);
+  EXPECT_TRUE(MOBQ[240].ID.empty());
+  EXPECT_TRUE(MOBQ[240].IMIE.empty());
   EXPECT_EQ(G1.QUESTBT.ILECZASU, 0);
   EXPECT_FALSE(has_parcel());
   EXPECT_EQ(BOOLE[61], 1);
@@ -332,7 +340,8 @@ TEST_F(Courier, NothingWhenDeliveredOrElsewhere) {
   EXPECT_EQ(G1.QUESTBT.ILECZASU, 50);
 }
 
-// A row of squares to the east, one square to the north.
+// A row of squares to the east, one square to the north, and creatures
+// standing along them.
 class Scan : public movetest::MoveTest {
  protected:
   void row(const std::string& here_flags, const std::vector<std::string>& door = {}) {
@@ -347,29 +356,41 @@ class Scan : public movetest::MoveTest {
     area(lines);
     stand(kA);
   }
+  void creatures() {
+    std::map<Word, TSMOB> given;
+    for (Word n = 1; n <= MOBY_MAX; ++n) given.try_emplace(n, creaturetest::mob(n));
+    write(creatures::STATIC_FILE, creaturetest::image(given));
+    file("dat/moby.dat", {"40", "wilk", "", "41", "lis", "", "42", "sarna", "", "43", "dzik", ""});
+    const TLOKWSP at[] = {{6, 5, 0}, {9, 5, 0}, {10, 5, 0}, {5, 4, 0}};
+    for (Word n = 40; n <= 43; ++n) {
+      G1.BOOLE_MOBY[n] = true;
+      MOBY[n].LOKACMOB = at[n - 40];
+    }
+  }
 };
 
 TEST_F(Scan, LooksAlongOpenExitsUpToTheRange) {
   row("101000");
+  creatures();
   MAIN::SCAN();
-  EXPECT_EQ(output(), "Patrzysz na wschód.\nPatrzysz na północ.\n");
-  EXPECT_EQ(reached_count("MOBS.SCTXT"), 4 + 1);
+  EXPECT_EQ(output(),
+            "Patrzysz na wschód.\n   Wilk jest tuż-tuż.\n   Lis jest kawał drogi stąd.\n"
+            "Patrzysz na północ.\n   Dzik jest tuż-tuż.\n");
   EXPECT_EQ(skills, std::vector<std::string>{"sokoli wzrok"});
   rolls["sokoli wzrok"] = true;
-  reached.clear();
   MAIN::SCAN();
-  EXPECT_EQ(reached_count("MOBS.SCTXT"), 5 + 1);
+  EXPECT_NE(output().find("   Sarna daje się dostrzec z daleka.\n"), std::string::npos);
 }
 
 TEST_F(Scan, ClosedDoorHidesTheWay) {
   row("101000{e:d}", {"%;9;e;10;0;7;1"});
+  creatures();
   G1.BOOLE_DRZWI[7] = true;
   MAIN::SCAN();
-  EXPECT_EQ(output(), "Patrzysz na północ.\n");
-  EXPECT_EQ(reached_count("MOBS.SCTXT"), 1);
+  EXPECT_EQ(output(), "Patrzysz na północ.\n   Dzik jest tuż-tuż.\n");
   G1.BOOLE_DRZWI[7] = false;
   MAIN::SCAN();
-  EXPECT_EQ(output(), "Patrzysz na wschód.\nPatrzysz na północ.\n");
+  EXPECT_EQ(output().find("Patrzysz na wschód.\n   Wilk"), 0u);
 }
 
 TEST_F(Scan, DarknessAndForbiddenSquares) {
@@ -379,7 +400,6 @@ TEST_F(Scan, DarknessAndForbiddenSquares) {
   G1.CZAS = 100;  // night, no light
   MAIN::SCAN();
   EXPECT_EQ(output(), "Jest zupełnie ciemno, więc niczego dookoła nie widzisz.\n");
-  EXPECT_EQ(reached_count("MOBS.SCTXT"), 0);
   EXPECT_EQ(skills.size(), 2u);  // the roll comes first
 }
 

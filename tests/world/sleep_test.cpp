@@ -7,6 +7,7 @@
 #include "state/player.h"
 #include "support/creature_files.h"
 #include "support/data_dir.h"
+#include "support/script_files.h"
 #include "support/text_state.h"
 #include "world/clock.h"
 #include "commands/rest.h"
@@ -20,6 +21,7 @@ struct Sleep : ::testing::Test {
   Sleep() {
     platform::clock::set_virtual(true);
     testsupport::write_unplaced_creatures(dir);
+    testsupport::write_clock_scripts(dir);
     G1.DZIEN = 1;
     G1.DZIENSMIERCI = 100000;
     G1.CZAS = 100;

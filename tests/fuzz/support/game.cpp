@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "state/aliases.h"
 #include "state/arealist.h"
+#include "state/brewing.h"
 #include "state/combat.h"
 #include "state/command.h"
 #include "state/creatures.h"
@@ -88,6 +89,7 @@ void fresh_state() {
   CHECKQUEST = false;
   SKRYPT_RANDOM = 0;
   SHOP = TSHOPY{};
+  ELIK = TELIK{};
   QLIST::TPOJ_INIT_L(SWIAT.POJEMNIKI);
   QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
   LOKOBJ = TLOKOBJLIST{};

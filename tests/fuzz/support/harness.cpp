@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
+#include "text/btf.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +79,24 @@ void put_file(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     std::fprintf(stderr, "murgwal fuzz: %s\n", why.c_str());
     std::abort();
   }
+}
+
+void put_text_file(const std::string& name, std::string_view text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (c != '\x01' && c != '\xFE' && lines.back().size() < 248) {
+      lines.back() += c;
+    }
+  }
+  std::vector<Byte> image;
+  std::string why;
+  if (!COMMON::ENCODE_LINES(lines, image, name, &why)) {
+    std::fprintf(stderr, "murgwal fuzz: %s\n", why.c_str());
+    std::abort();
+  }
+  put_file(name, image);
 }
 
 void restore_file(const std::string& name) {

@@ -38,6 +38,10 @@ const std::string& dir();
 // through the game's own file writer, so the game never sees it stale.
 void put_file(const std::string& name, std::string_view bytes);
 void put_file(const std::string& name, const std::vector<std::uint8_t>& bytes);
+// Writes the lines of `text` (split at line ends) as the binary text file
+// name, the way the encoder makes one: a line loses the bytes 1 and 254,
+// which no line of such a file can hold, and is cut to 248 bytes.
+void put_text_file(const std::string& name, std::string_view text);
 // Puts the demo world's copy of a file back.
 void restore_file(const std::string& name);
 

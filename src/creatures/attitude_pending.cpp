@@ -1,7 +1,0 @@
-#include "creatures/attitude.h"
-
-#include "state/pending.h"
-
-namespace MOBS {
-void CHECKAGRESYW() { PENDING("MOBS.CHECKAGRESYW"); }
-}  // namespace MOBS
