@@ -40,6 +40,7 @@ class GrowthTest : public fighttest::FightTest {
     file("dat/book.dat", {"tu1", "Mistrz: pierwsza", "tu2", "Mistrz: druga", "tu3", "Mistrz: trzecia", "tua1",
                           "Mistrz: wyższa"_w, "tua2", "Mistrz: najwyższa", "koniec pliku!"});
     file("dat/reszta.dat", {"krzyzyk;", "  +", "", "koniec pliku!"});
+    file("skr/skr001.skr", {"001;", "!spr.!.", "Skrypt poziomu.", "/"});
     // A timed, a lasting and a permanent effect.
     std::vector<Byte> czary;
     for (const auto& [nr, okres] : {std::pair{5, 100}, std::pair{7, -1}, std::pair{9, -2}}) {
@@ -128,9 +129,9 @@ class GrowthTest : public fighttest::FightTest {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
   }
-  // Event scripts run (script 1 after each level; nothing else runs them
-  // at this time of day).
-  int scripts_run() const { return reached_count("NEWGAD.RUN_SKRYPT"); }
+  // The runs of event script 1 (after each level gained) since the last
+  // output taken, read from what it tells.
+  static int scripts_run(const std::string& out) { return count(out, "Skrypt poziomu."); }
 };
 
 }  // namespace growthtest

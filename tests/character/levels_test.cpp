@@ -44,7 +44,6 @@ TEST_F(Levels, ThresholdsAreToBePassed) {
   MAIN::LEVTEST();
   EXPECT_EQ(G1.LEVEL, 0);
   EXPECT_EQ(output(), "");
-  EXPECT_EQ(scripts_run(), 0);
 
   MAIN::GAINEXP(1);
   const std::string out = output();
@@ -52,7 +51,7 @@ TEST_F(Levels, ThresholdsAreToBePassed) {
   EXPECT_EQ(G1.EXPE, 78);
   EXPECT_NE(out.find("Otrzymujesz 1 punktów doświadczenia."), std::string::npos);
   EXPECT_EQ(count(out, "Zdobywasz 1 poziom!"), 1);
-  EXPECT_EQ(scripts_run(), 1) << "event script 1 once per level";
+  EXPECT_EQ(scripts_run(out), 1) << "event script 1 once per level";
   EXPECT_EQ(G1.MINEXP, 77);
   EXPECT_EQ(G1.EXPLIMIT, 239);
 }
@@ -66,7 +65,7 @@ TEST_F(Levels, SeveralLevelsAtOnce) {
     EXPECT_EQ(count(out, line), 1) << line;
   EXPECT_EQ(count(out, "Teraz na drugim poziomie powinieneś być lepiej opancerzony."), 1);
   EXPECT_EQ(count(out, "Opancerzyć się możesz u płatnerza."), 1);
-  EXPECT_EQ(scripts_run(), 3);
+  EXPECT_EQ(scripts_run(out), 3);
   EXPECT_EQ(G1.TRENS, 7);
 }
 
@@ -86,7 +85,7 @@ TEST_F(Levels, TheLevelStopsAtTheLastOneItsFieldHolds) {
   G1.EXPE = INT32_MAX;
   MAIN::LEVTEST();
   EXPECT_EQ(G1.LEVEL, 255);
-  EXPECT_EQ(scripts_run(), 1);
+  EXPECT_EQ(scripts_run(output()), 1);
   MAIN::LEVTEST();
   EXPECT_EQ(G1.LEVEL, 255) << "no wrap round to level 0, no endless loop";
 }

@@ -22,6 +22,7 @@ class Training : public GrowthTest {
     output();
   }
   std::string practise(const char* typed) {
+    G1.CZAS = 100;  // a session's nine hours stay clear of the day's events
     ROZKAZ[10] = typed;
     MAIN::cwicz();
     return output();
