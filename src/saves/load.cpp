@@ -1,5 +1,6 @@
 #include "saves/load.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "state/save_state.h"
 #include "text/codepage.h"
 #include "text/grammar.h"
+#include "text/scrambler.h"
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
@@ -50,6 +52,24 @@ bool area_is_sound(const PStr<12>& area) {
   return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
 }
 
+// Each active quest's state begins with the quest's number, which names the
+// file the quest engine reads, quest/q<number>.qst (a scrambled state is
+// turned back first). A save whose quest names no such file is damaged: the
+// engine would end the game on the missing file.
+bool quests_are_sound(const std::vector<TQUEST>& quests) {
+  auto number = [](const std::string& s) {
+    return s.size() >= 4 && std::all_of(s.begin(), s.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  for (const TQUEST& q : quests) {
+    std::string state = q.CIAG.str();
+    if (!number(state)) state = COMMON::ZAKOD(true, state);
+    if (!number(state) || state.compare(0, 4, "0000") == 0) continue;  // read by no engine
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file("quest/q" + state.substr(0, 4) + ".qst", ec)) return false;
+  }
+  return true;
+}
+
 Examined examine(int slot, saves::Image* image) {
   Examined r;
   // Only a regular file no longer than any save is read: a pipe, a device
@@ -70,7 +90,7 @@ Examined examine(int slot, saves::Image* image) {
     }
     try {
       saves::decode(*bytes, *image);
-      if (!area_is_sound(image->fixed.G1.PLIKAREA)) r.damaged = true;
+      if (!area_is_sound(image->fixed.G1.PLIKAREA) || !quests_are_sound(image->quests)) r.damaged = true;
     } catch (const codec::DamagedData&) {
       r.damaged = true;
     }

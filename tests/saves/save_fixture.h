@@ -40,6 +40,9 @@ class SaveGame : public ::testing::Test {
     // A save names the area its character stands in: a file of area/.
     G1.PLIKAREA = "t.are";
     for (const char* area : {"area/t.are", "area/miasto.are"}) dir.write(area, std::string());
+    // And the quests of its states their files of quest/.
+    for (const char* quest : {"quest/q0012.qst", "quest/q0036.qst", "quest/q0050.qst"})
+      dir.write(quest, std::string());
     platform::clock::set_virtual(true);  // the loader's pauses
   }
   ~SaveGame() override {

@@ -245,6 +245,21 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
   many_quests.push_back(41);
   many_quests.push_back(0);
   many_quests.resize(many_quests.size() + 41 * 582 + 4);
+  // An active quest names its file by its number: quest/q0063.qst is not
+  // there, quest/q0062.qst is.
+  dir.write("quest/q0062.qst", std::string());
+  auto with_quest = [&](const std::string& state) {
+    TQUEST q;
+    q.CIAG = state;
+    QLISTTAB::INSERT_L(q, QLISTTAB::ENDL(QUESTT), QUESTT);
+    write_save(9, "Bea");
+    QLISTTAB::INIT_L(QUESTT);
+    auto b = file(9);
+    fs::remove(save_path(9));
+    return b;
+  };
+  const auto lost_quest = with_quest("0063;start");
+  const auto known_quest = with_quest("0062;start");
   // The area file a save names must be a file of area/, named plainly.
   auto area = [&good](const std::string& name) {
     auto b = good;
@@ -268,6 +283,7 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
       {"an area with no file", area("brak.are"), true},
       {"no area", area(""), true},
       {"an area that is a directory", area("kat"), true},
+      {"a quest with no file", lost_quest, true},
   };
   std::filesystem::create_directories(dir.path() + "/area/kat");
   const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n");
@@ -298,6 +314,12 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
     EXPECT_EQ(SLOT, 3) << c.what;
     EXPECT_TRUE(file(2) == c.bytes) << c.what;  // nothing is ever written over it
   }
+  // A quest whose file is there loads.
+  put(2, known_quest);
+  bool failed = true;
+  MAIN::LOAD(2, failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(G1.IMIE, "Bea");
 }
 
 // Only this version is loaded. Versions 59..75 go to the upgrade chain and

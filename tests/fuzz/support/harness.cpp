@@ -127,6 +127,7 @@ void clear_output() {
 
 void fail(const char* file, int line, const char* what) {
   platform::term::capture(nullptr);
+  if (std::getenv("MURGWAL_FUZZ_SHOW")) std::fwrite(g_output.data(), 1, g_output.size(), stderr);
   std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n", file, line, what);
   std::abort();
 }
