@@ -9,7 +9,10 @@
 namespace MAIN {
 // The hunger, thirst and drunkenness report with the starvation test.
 void SPRGLOD();
-// Death and revival; R adds the experience loss. With no life left the
+// Death and revival in the Chapel of Rebirth: a life less, the needs and
+// the bleeding gone, the fight over, the worn items on the chapel's ground
+// (what its pile cannot take stays worn), the timed and lasting effects
+// ended, the game saved; R adds the experience loss. With no life left the
 // program ends.
 void SMIERC(bool R);
 // Death by an attack or by falling below zero hit points; the killer's name
