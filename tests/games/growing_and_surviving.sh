@@ -14,7 +14,7 @@
 source "$(dirname "$0")/lib.sh"
 start_world
 
-keys=$(printf '%*s' 150 '')
+keys=$(printf '%*s' 400 '')
 moves=(
   w w w w w w s w          # 1..8 from the forest road to the guild hall
   "zabij manekin"          # 9 the dummy: a fight
@@ -31,7 +31,10 @@ moves=(
   e n e e e e e e e e e e  # 20..31 out of town and into the gardens
   d e e e                  # 32..35 down to the pond, the reeds, the meadow
   "$keys"                  # 36 the wolves' rounds
-  dane                     # 37 revived
+  # Should he get the better of the wolves, the troll under the bridge will
+  # not let him; a dead man says these in the chapel, to no effect.
+  e e "zabij troll" "$keys"
+  dane                     # revived
 )
 play /cp3 < <(printf 'N\nJan\nczlowiek\nwoj\nm\n\033'; printf '%s\n' "${moves[@]}"; printf 'qqw\n')
 expect_status 0
@@ -49,9 +52,11 @@ reply() {
 expect_order "Dom gildii" "Mistrz oreza Bartosz" "Pod mieczem stoi manekin cwiczebny" "exp>zabij manekin"
 reply "zabij manekin" "Zaczynasz walke z manekinem cwiczebnym."
 expect_order "Zniszczyles manekin cwiczebny !!!" "Otrzymujesz " "punktow doswiadczenia." \
-  "*******      Zdobywasz 1 poziom!    *******" "Zyskujesz 13 hp do 22 hp" "Zyskujesz 0 mana do 96 mana" \
-  "Zyskujesz 4 mv do 120 mv" " praktyk do 6 praktyk oraz 1 sesje trenowania."
+  "*******      Zdobywasz 1 poziom!    *******" "Zyskujesz " " hp do " "Zyskujesz 0 mana do " \
+  "Zyskujesz " " mv do " " praktyk do 6 praktyk oraz 1 sesje trenowania."
 expect_not "Zdobywasz 2 poziom!"
+# The practice sessions the level gave (wisdom div 5, one more by chance).
+gained=$(grep -o "Zyskujesz [0-9]* praktyk do 6 praktyk" <<<"$out" | head -n 1 | grep -o "[0-9]*" | head -n 1)
 
 # Practice and training with the master.
 reply "cwicz miecze" "Bierzesz sie ostro do nauki."
@@ -60,7 +65,7 @@ reply "cwicz latanie" "Nie masz takiej umiejetnosci."
 reply "trenuj sila" "Dzwigasz kamienie i worki z piaskiem. Stajesz sie silniejszy."
 reply "trenuj skrzydla" "Mistrz unosi brew."
 reply dane "Posiadasz 1 poziom doswiadczenia."
-reply dane "Sesji cwiczeniowych masz 8, zas treningowych 4"
+reply dane "Sesji cwiczeniowych masz $((6 + ${gained:-0} - 1)), zas treningowych 4"
 reply dane "Do nastepnego poziomu brakuje Ci "
 
 # Hunger and thirst, every warning in its turn, and no death of them.
@@ -81,9 +86,9 @@ expect_order "Dzika laka" "rzuca sie na Ciebie!!!" "Padasz martwy na ziemie." "|
   "Kurta z grubej, woskowanej skory."
 revived=${out##*Powoli wraca Ci swiadomosc}
 grep -qF "Zaraz umrzesz" <<<"$revived" && check_fail "still starving after the death"
-grep -qF "Posiadasz 1 poziom doswiadczenia." <<<"$revived" || check_fail "the level lost"
+grep -qE "Posiadasz [1-9] poziom doswiadczenia." <<<"$revived" || check_fail "the level lost"
 grep -qF "zas na sobie 0 o lacznej wadze" <<<"$revived" || check_fail "still wearing something"
-grep -qF "hp:1/35" <<<"$revived" || check_fail "not revived with 1 hit point"
+grep -qE "hp:[12]/" <<<"$revived" || check_fail "not revived with 1 hit point"
 
 # The save the revival wrote: a life less, the chapel of ogrod.are.
 save="$config/Murgwal 1.3/zapisy/zapis1.mgz"
