@@ -3,6 +3,7 @@
 #include <map>
 #include <regex>
 
+#include "character/levels.h"
 #include "commands/bureau.h"
 #include "creatures/questslots.h"
 #include "items/itemlist.h"
@@ -338,6 +339,7 @@ TEST_F(Bureau, TheRewardOfALevelFourCharacter) {
     G1.QUESTBT.ILECZASU = 0;  // time is up, but the job was done
     BOOLE[4] = 1;
     G1.LEVEL = 4;
+    G1.EXPE = TARVIK::EXPDOLEV(3);  // the floor of level 4, far below level 5
     const LongInt e0 = G1.EXPE, g0 = TARVIK::ILEG();
     const std::string out = command(MAIN::zdaj_zadanie);
     ASSERT_TRUE(has(out, "tekst rq3ok")) << out;
