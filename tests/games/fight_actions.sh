@@ -40,8 +40,12 @@ if [[ "$rest" != *"Twoje ciało napełnia energia życiowa"* && "$rest" != *"Bol
 fi
 # The griffin fights on the player's side: a green mark in the status line.
 expect "[100%]"
-# Healing at full health leaves the hit points at their maximum.
-expect_not "<22hp"
+# Healing at full health leaves the hit points at their maximum, which the
+# first prompt shows (the character's rolls follow the virtual clock, which
+# the data-file check moves by the number of files of the world).
+full=$(grep -o '<[0-9]*hp' <<<"$out" | head -n 1 | tr -dc '0-9')
+[ -n "$full" ] || check_fail "no prompt"
+expect_not "<$((full + 1))hp"
 expect_not "Zostałeś zabity"
 # Away from the fight the prompt takes commands again.
 expect "Jest w okolicach godziny"

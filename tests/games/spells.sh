@@ -48,6 +48,12 @@ expect_answer 14 "(  93) złota moneta"
 expect_not_answer 14 "Przewodnik po Murgwalu"
 expect_answer 15 "Wypowiadasz słowa powrotu i świat rozmywa się przed oczami..."
 expect_answer 15 "Leśny trakt pod Murgwalem"
-# Each of the five spells cast cost its 5 mana: 104 at the start.
-expect "<21hp 79m 112mv 78exp>qqw"
+# Each of the five spells cast cost its 5 mana. (The character's rolls, and
+# so his mana, follow the virtual clock, which the data-file check moves by
+# the number of files of the world.)
+mana_at() { grep -o "<[0-9]*hp [0-9]*m [0-9]*mv [0-9]*exp>$1\$" <<<"$out" | head -n 1 | sed 's/^<[0-9]*hp \([0-9]*\)m.*/\1/'; }
+before=$(mana_at "czaruj miecze")
+after=$(mana_at qqw)
+{ [ -n "$before" ] && [ -n "$after" ] && [ $((before - after)) -eq 25 ]; } ||
+  check_fail "the five spells cost $before - $after mana, not 25"
 finish
