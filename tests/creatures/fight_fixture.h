@@ -5,7 +5,9 @@
 // and range; an empty queue answers with the range's default).
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -95,11 +97,17 @@ class FightTest : public movetest::MoveTest {
     platform::clock::set_virtual(false);
   }
 
-  static void items() {
+  // The catalogue up to the coin, or up to the last extra item given (each
+  // extra one in place of the plain record of its number).
+  static void items(std::initializer_list<TOBJ> extra = {}) {
+    Word last = COIN;
+    for (const TOBJ& e : extra) last = std::max(last, e.NUMER);
     std::vector<Byte> image;
-    for (Word n = 1; n <= COIN; ++n) {
+    for (Word n = 1; n <= last; ++n) {
       TOBJ o{};
       o.NUMER = n;
+      for (const TOBJ& e : extra)
+        if (e.NUMER == n) o = e;
       auto set = [&](const char* name, Byte typ, Byte il, std::initializer_list<TMODYF_PAIR> mods) {
         o.NAZWA = name;
         o.TYP = typ;

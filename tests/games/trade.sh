@@ -126,6 +126,8 @@ moves=(
   "wplac 50"             # 14
   "wyplac 20"            # 15
   "wymien 100"           # 16
+  kup                    # 17
+  sprzedaj               # 18
 )
 play /cp3 < <(printf 'N\nJan\nczlowiek\nkleryk\nm\n\033'; printf '%s\n' "${moves[@]}"; printf 'qqw\n')
 expect_status 0
@@ -134,4 +136,6 @@ expect_answer 8 "Kupujesz ziele krwawnika za "
 expect_answer 14 "Wplacasz na konto 50 zlota."
 expect_answer 15 "Wyplacasz z konta 20 zlota."
 expect_answer 16 'Bankier mowi "Kwota jest za mala. List wypisuje od 1000 monet"'
+expect_answer 17 "Co chcesz kupic?"
+expect_answer 18 "Co chcesz sprzedac?"
 finish

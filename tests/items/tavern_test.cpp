@@ -58,10 +58,11 @@ TEST_F(Tavern, OnlyAHungryOrThirstyPlayerIsServed) {
   EXPECT_EQ(order("pieczeń"), "Jesteś zbyt napchany żeby coś jeszcze wcisnąć.\n");
   EXPECT_EQ(TARVIK::ILEG(), 100);
   G1.LICZG = 1001;
-  EXPECT_NE(order("pieczeń"), "Jesteś zbyt napchany żeby coś jeszcze wcisnąć.\n");
+  EXPECT_EQ(order("pieczeń"), "Pieczeń pachnie.\n");
+  EXPECT_EQ(TARVIK::ILEG(), 88);
   G1.LICZG = 0;
   G1.LICZS = 1001;
-  EXPECT_NE(order("pieczeń"), "Jesteś zbyt napchany żeby coś jeszcze wcisnąć.\n");
+  EXPECT_EQ(order("pieczeń"), "Pieczeń pachnie.\n");
 }
 
 TEST_F(Tavern, TheFirstDishOfAServerHereThatBeginsWithTheOrderIsServed) {
