@@ -10,6 +10,7 @@
 #include "creatures/actions_fixture.h"
 #include "creatures/actions_internal.h"
 #include "creatures/questslots.h"
+#include "state/modes.h"
 #include "state/questmobs.h"
 
 namespace {
@@ -190,6 +191,18 @@ TEST_F(CombatActions, EnterRunsOneCommand) {
   EXPECT_TRUE(said(out, "A oto co posiadasz przy sobie:")) << out;  // the inventory needs no peace
   EXPECT_FALSE(BOOLE[FLAG::DALEJ]);
   EXPECT_TRUE(BOOLE[FLAG::WALKA]);  // the player stands where he stood
+}
+
+// A command of that line that takes the player elsewhere ends the fight for
+// him (here an action line, run as the cheat words run one).
+TEST_F(CombatActions, EnterAndAwayEndsTheFight) {
+  CHEATY = true;
+  platform::keys::script("~zrob.L.(6,5,0);t.are\n");
+  PROFF2::KLAWISZWAR(13, "");
+  CHEATY = false;
+  EXPECT_EQ(G1.LOKAC, kEast);
+  EXPECT_FALSE(BOOLE[FLAG::WALKA]);
+  EXPECT_TRUE(said(output(), "punktów doświadczenia"));
 }
 
 TEST_F(CombatActions, PhysicalBlows) {
