@@ -169,6 +169,7 @@ struct KeyState {
   bool scripted = false;
   std::string script;
   std::size_t script_pos = 0;
+  int idle_polls = 0;  // scripted keys a player has not pressed yet
   std::deque<int> bytes;    // read, not yet decoded
   std::deque<int> pending;  // decoded keys waiting (the scan code after a 0)
   // Input that is not a terminal is read a block at a time; the bytes not
@@ -582,6 +583,10 @@ int readkey() {
 
 bool keypressed() {
   term::flush();
+  if (K.scripted && K.idle_polls > 0) {
+    --K.idle_polls;
+    return false;
+  }
   if (!K.pending.empty()) return true;
   return byte_available();
 }
@@ -594,10 +599,11 @@ void flush_pending() {
   }
 }
 
-void script(const std::string& bytes) {
+void script(const std::string& bytes, int idle_polls) {
   K = KeyState{};
   K.scripted = true;
   K.script = bytes;
+  K.idle_polls = idle_polls;
 }
 
 void unscript() { K = KeyState{}; }

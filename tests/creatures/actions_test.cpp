@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/effects.h"
+#include "character/levels.h"
 #include "character/modifiers.h"
 #include "items/itemlist.h"
 #include "creatures/actions.h"
@@ -399,12 +400,14 @@ TEST_F(CombatActions, Mercy) {
   slot(1, "litość"_w, SURE, 0, 'l');
   MOBS::MODHPMOB(30, -50);
   G1.HP = 97;
+  const LongInt floor = TARVIK::EXPDOLEV(G1.LEVEL - 1);  // what his level holds at least
+  G1.EXPE = floor;
   queue(Draw::RANDOM, 10, {3, 0});  // the boar's, then the player's
   queue(Draw::RANDOM, 20, {5});
   PROFF2::KLAWISZWAR('l', "");
   EXPECT_EQ(boar_hp(), 113);
   EXPECT_EQ(G1.HP, 100);  // 97 + 10, held at 100
-  EXPECT_EQ(G1.EXPE, 15);
+  EXPECT_EQ(G1.EXPE, floor + 15);
   const std::string out = output();
   EXPECT_TRUE(said(out, "Okazujesz litość nad dzikiem\n"));
   EXPECT_TRUE(said(out, "Otrzymujesz 15 punktów doświadczenia."));

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "state/combat.h"
+#include "state/modes.h"
 #include "state/world.h"
 #include "text/qlist.h"
 #include "world/movement_fixture.h"
@@ -64,6 +65,11 @@ class FightTest : public movetest::MoveTest {
     G1.INTELIGENCJA = 0;
     G1.PRSTR = "<#hhp>";
     stand(kHere);
+    // A death revives the player in the chapel of the gardens; in the debug
+    // mode it neither ends the program nor saves the game.
+    G1.ILOSC_ZYC = 8;
+    DEBUG = true;
+    area({"(302,336,12)", "000100 L d3", "Kaplica", "-", "", ""}, "ogrod.are");
     fight::draw = [this](fight::Draw k, LongWord n) -> LongWord {
       asked.emplace_back(k, n);
       auto it = queues.find({k, n});
@@ -93,6 +99,7 @@ class FightTest : public movetest::MoveTest {
     QA = MLANY = 0;
     QLIST::TPOJ_INIT_L(SWIAT.POJEMNIKI);
     QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
+    DEBUG = false;
     MoveTest::TearDown();
     platform::clock::set_virtual(false);
   }

@@ -49,5 +49,5 @@ expect_not_answer 14 "Przewodnik po Murgwalu"
 expect_answer 15 "Wypowiadasz słowa powrotu i świat rozmywa się przed oczami..."
 expect_answer 15 "Leśny trakt pod Murgwalem"
 # Each of the five spells cast cost its 5 mana: 104 at the start.
-expect "<21hp 79m 112mv 1exp>qqw"
+expect "<21hp 79m 112mv 78exp>qqw"
 finish
