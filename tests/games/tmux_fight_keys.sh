@@ -34,7 +34,7 @@ wait_for() {
     i=$((i + 1))
   done
 }
-screen() { tm capture-pane -p -S -200 -t fight; }
+screen() { tm capture-pane -p -S - -t fight; }
 wait_screen() {
   local i=0
   until screen | grep -qF -- "$1"; do
@@ -90,11 +90,14 @@ tm send-keys -t fight m
 wait_screen "Twój magiczny pocisk" 40 || fail "the hot key fired no missile"
 tm send-keys -t fight o
 wait_screen "ogłuszający cios" 40 || fail "the cleric's own key struck no blow"
+# The walk here passed the street already: the player is away once its name
+# shows once more than when the fight began.
+street_before=$(screen | grep -cF "Ulica Świątynna")
 away=0
 for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do
   tm send-keys -t fight F1
   sleep 1.2
-  if screen | grep -qF "Ulica Świątynna"; then
+  if [ "$(screen | grep -cF "Ulica Świątynna")" -gt "$street_before" ]; then
     away=1
     break
   fi
