@@ -84,11 +84,15 @@ class Tables : public ::testing::Test {
   void shops(const std::string& text) { dir.write(TESTY::SHOP_TEXT, text); }
   void creatures(const std::string& text) { dir.write(TESTY::CREATURE_TEXT, text); }
 
-  // The compiled demo world's data directories, copied here.
+  // The compiled demo world's data directories, copied here over what the
+  // test wrote.
   void demo_world() {
     for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
       const std::filesystem::path from = std::filesystem::path(MURGWAL_GAME_DIR) / d;
-      if (std::filesystem::exists(from)) std::filesystem::copy(from, d, std::filesystem::copy_options::recursive);
+      if (std::filesystem::exists(from))
+        std::filesystem::copy(from, d,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     }
   }
 
