@@ -145,6 +145,18 @@ TEST_F(Dialogue, WillingnessToTalk) {
       << out;
 }
 
+TEST_F(Dialogue, ACreatureThatDislikesThePlayerRefusesUnlessItTalksAnyway) {
+  MOBY[17].NIECHEC = -9000;
+  const std::string out = talk("17", "");
+  EXPECT_TRUE(has(out, "Karczmarz mówi:\" Spadaj.\"") || has(out, "Karczmarz mówi:\" Nie będę z tobą gadać.\"") ||
+              has(out, "Karczmarz mówi:\" Odwal się.\"") || has(out, "Karczmarz mówi:\" Nie gadam z takimi jak ty.\""))
+      << out;
+  EXPECT_FALSE(has(out, "wyciera kufel"));
+  creatures({{17, "karczmarz", 1, {46, 69}}});
+  MOBY[17].NIECHEC = -9000;
+  EXPECT_TRUE(has(talk("17", "qqw\n"), "Karczmarz wyciera kufel."));
+}
+
 TEST_F(Dialogue, NoTalkDuringAFightAndSneakingEnds) {
   BOOLE[32] = 1;
   BOOLE[FLAG::WALKA] = 1;
