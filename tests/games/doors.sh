@@ -4,10 +4,23 @@
 # who starts with a set of lockpicks, picks at it until the lock gives or the
 # lockpick breaks.
 # (The key, closing and both sides of one door: walk_demo.sh.)
+#
+# The shop is open by day: the developer word "polnoc" lets the day go by, and
+# the door is shut from dusk to dawn.
 source "$(dirname "$0")/lib.sh"
 start_world
 
-to_the_shop='w\nw\nw\nw\n'
+to_the_shop='polnoc\nw\nw\nw\nw\n'
+
+# A new game starts a minute before dawn: the shop's door opens as the
+# clock passes seven. A player still inside at dusk is shown out as the
+# door shuts, and the door stays shut.
+play /cp3 < <(printf "NJan\nczlowiek\nwoj\nm\n\033w\nw\nw\nw\nn\npolnoc\nn\nqqw\n")
+expect_status 0
+expect_order "Przed kramem" 'Kram "Pod Waga"' "Kramarz Bonifacy krzata sie" \
+  "Kramarz Bonifacy gasi swiece i uprzejmie, lecz stanowczo wyprasza cie" "Przed kramem" \
+  "Okiennice i drzwi kramu sa zamkniete."
+[ "$(grep -c 'Kram "Pod Waga"' <<<"$out")" -eq 1 ] || check_fail "the shop was entered after dusk"
 
 # The shop's latch gives sooner or later; the town hall's iron-bound cellar
 # door is too strong for a novice and only hurts him.
