@@ -101,6 +101,12 @@ void TREN() {
   };
   for (const Row& r : rows) {
     if (word != r.word) continue;
+    // An attribute is a byte: at its top a session would wrap it round to
+    // 0, so the top is kept and the session with it.
+    if (r.attribute && *r.attribute == 255) {
+      TARVIK::PISZLN("Tego już bardziej nie wytrenujesz."_w);
+      return;
+    }
     if (r.maximum) *r.maximum += 10;
     else ++*r.attribute;
     KAVPN2::OPISTN(r.block, 1);

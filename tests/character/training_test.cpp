@@ -138,4 +138,22 @@ TEST_F(Training, TrainingSessions) {
   EXPECT_EQ(G1.TRENS, 1);
 }
 
+TEST_F(Training, AnAttributeAtItsTopStaysThereAndKeepsTheSession) {
+  G1.SILA = 255;
+  G1.CHARYZMA = 254;
+  G1.TRENS = 2;
+  ROZKAZ[2] = "siła"_w;
+  MAIN::TREN();
+  EXPECT_EQ(G1.SILA, 255);
+  EXPECT_EQ(G1.TRENS, 2);
+  EXPECT_NE(output().find("Tego już bardziej nie wytrenujesz."), std::string::npos);
+  ROZKAZ[2] = "char";
+  MAIN::TREN();
+  EXPECT_EQ(G1.CHARYZMA, 255);
+  EXPECT_EQ(G1.TRENS, 1);
+  MAIN::TREN();
+  EXPECT_EQ(G1.CHARYZMA, 255);
+  EXPECT_EQ(G1.TRENS, 1);
+}
+
 }  // namespace
