@@ -98,7 +98,7 @@ expect_order "1) Zapytaj o plotki." "2) Zapytaj o prace." "3) Pozegnaj sie." \
 # Questions: a conditional answer, a group, and a topic nobody knows.
 expect_answer 22 "Duch? Od lat nikt go nie widzial."
 expect_not_answer 22 "znowu straszy"
-expect_answer 23 "Biuro przygod stoi przy rynku."
+expect_answer 23 "Biuro przygod ma kantor w karczmie Pod Siwym Kogutem, za drzwiami izby."
 expect_answer 24 "Karczmarz mowi \"Nie wiem nic o tym.\""
 # At the counter: the words the bureau does not hear, then a job.
 expect_answer 25 "Kantor biura przygod"
