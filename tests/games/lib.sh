@@ -45,15 +45,18 @@ expect() { grep -qF -- "$1" <<<"$out" || check_fail "missing: $1"; }
 expect_not() { ! grep -qF -- "$1" <<<"$out" || check_fail "unexpected: $1"; }
 expect_status() { [ "$status" -eq "$1" ] || check_fail "exit status $status, expected $1"; }
 
+# (Searched by awk: bash's own pattern removal is slow on a long transcript.)
 expect_order() {
-  local rest=$out part
-  for part in "$@"; do
-    if [[ "$rest" != *"$part"* ]]; then
-      check_fail "not in order: $part"
-      return
-    fi
-    rest=${rest#*"$part"}
-  done
+  local missing
+  missing=$(awk 'BEGIN {
+      RS = "\001"; getline text < "/dev/stdin"
+      for (k = 1; k < ARGC; k++) {
+        at = index(text, ARGV[k])
+        if (!at) { print ARGV[k]; exit }
+        text = substr(text, at + length(ARGV[k]))
+      }
+    }' "$@" <<<"$out")
+  [ -z "$missing" ] || check_fail "not in order: $missing"
 }
 
 # The text of the transcript from the n-th prompt on up to the next prompt.
