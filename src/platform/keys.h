@@ -9,6 +9,7 @@
 // loop waiting for a key can spin forever.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform::keys {
@@ -25,6 +26,9 @@ void flush_pending();  // discards type-ahead on a terminal; nothing from piped 
 
 // Tests: read keys from this string instead of standard input (as piped input).
 void script(const std::string& bytes);
+// The same, while `more` answers true before each byte; once it answers
+// false the input has ended.
+void script(const std::string& bytes, std::function<bool()> more);
 void unscript();
 
 }  // namespace platform::keys
