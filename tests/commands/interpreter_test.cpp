@@ -201,7 +201,9 @@ TEST_F(Interpreter, AliasesAreBoundedInWork) {
 TEST_F(Interpreter, AnEmptyFirstWordRunsNoCommand) {
   std::vector<std::string> reached;
   pending::observer = [&](const char* n) { reached.push_back(n); };
+  G1.LICZP = 10000;  // so drunk that every command of the chain starts with a fall
   EXPECT_EQ(units("3 n"), 3u * 4);
+  G1.LICZP = 0;
   pending::observer = nullptr;
   EXPECT_EQ(std::count(reached.begin(), reached.end(), std::string("PROFF2.CHECKWAR")), 0);
   EXPECT_EQ(text.take(), "");
