@@ -116,13 +116,12 @@ bool SPRUMI(const std::string& NAZWAUM, bool& CZYMASZ, bool& CZYWYSZLO) {
       CZYWYSZLO = false;
       return false;
     }
-    if (CZYWYSZLO)
-      G1.MANA = static_cast<Real>(static_cast<Extended>(G1.MANA) -
-                                  static_cast<Extended>(u->MANAREQ) *
-                                      static_cast<Extended>(G1.KOSZTMANY) / 1000.0L);
-    else
-      G1.MANA =
-          static_cast<Real>(static_cast<Extended>(G1.MANA) - static_cast<Extended>(u->MANAREQ / 3));
+    const Extended charge =
+        CZYWYSZLO ? static_cast<Extended>(u->MANAREQ) * static_cast<Extended>(G1.KOSZTMANY) / 1000.0L
+                  : static_cast<Extended>(u->MANAREQ / 3);
+    // A cost at or below nothing (worn down, or scaled by a factor that
+    // items took below 0) casts for free: it never gives mana.
+    if (charge > 0) G1.MANA = static_cast<Real>(static_cast<Extended>(G1.MANA) - charge);
   }
 
   const Word r = COMMON::RAND(static_cast<Word>(G1.INTELIGENCJA + 200));

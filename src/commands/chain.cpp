@@ -73,6 +73,12 @@ struct Row {
 };
 
 
+// Word 2 is a part of the word "zadanie" ("zad", "zadanie"; not "zadaniem").
+bool part_of_zadanie() {
+  const std::string w = ROZKAZ[2].str();
+  return !w.empty() && std::string_view("zadanie").find(w) != std::string_view::npos;
+}
+
 Next go(void (*f)()) {
   f();
   return Next::GO;
@@ -272,8 +278,8 @@ std::vector<Row> make_rows() {
       /*10*/ {W({&"przeszukaj"_w}), false, any, false, [] { return go(KAVPN2::PRZESZUKAJ); }},
       /*11*/ {W({&"lokum"_w}), false, any, false, [] { DAWAJLOKACJE = !DAWAJLOKACJE; return Next::GO; }},
       /*12*/ {W({&"działanie"_w}), false, any, true, [] { return go(PROFF2::LISTACZAR); }},
-      /*13*/ {W({&"przyjmij"_w}), false, silent, false, [] { if (std::string("zadanie").find(ROZKAZ[2].str()) != std::string::npos) przyjmij_zadanie(); return Next::GO; }},
-      /*14*/ {W({&"anuluj"_w}), false, silent, false, [] { if (std::string("zadanie").find(ROZKAZ[2].str()) != std::string::npos) anuluj_zadanie(); return Next::GO; }},
+      /*13*/ {W({&"przyjmij"_w}), false, silent, false, [] { if (part_of_zadanie()) przyjmij_zadanie(); return Next::GO; }},
+      /*14*/ {W({&"anuluj"_w}), false, silent, false, [] { if (part_of_zadanie()) anuluj_zadanie(); return Next::GO; }},
       /*15*/ {W({&"zdaj"_w}), false, silent, false, [] { if (ROZKAZ[2] == "zadanie") zdaj_zadanie(); return Next::GO; }},
       /*16*/ {W({&"wypłać"_w}), false, any, false, [] { return bank(KAVPN2::WYPLATA, "Ile chcesz wypłacić?"_w); }},
       /*17*/ {W({&"wpłać"_w}), false, any, false, [] { return bank(KAVPN2::WPLATA, "Ile chcesz wpłacić?"_w); }},

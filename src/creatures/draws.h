@@ -1,6 +1,7 @@
-// The random draws of the fight and of a creature's death. In the game they
-// are COMMON::RAND, COMMON::RAND2R and the run-time Random; a test may put
-// its own numbers in their place to walk a fight through a chosen course.
+// The random draws of the fight, of a creature's death and of the combat
+// actions and spells. In the game they are COMMON::RAND, COMMON::RAND2R and
+// the run-time Random; a test may put its own numbers in their place to walk
+// a fight through a chosen course.
 #pragma once
 
 #include <functional>

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/levels.h"
 #include "character/skills.h"
 #include "codec/cp1250.h"
-#include "commands/interpreter.h"
 #include "commands/prompt.h"
 #include "commands/settings.h"
 #include "creatures/actions.h"
@@ -28,7 +26,6 @@
 #include "state/location_state.h"
 #include "state/player.h"
 #include "text/codepage.h"
-#include "text/editor.h"
 #include "text/random.h"
 #include "text/screen.h"
 #include "text/strings.h"
@@ -147,47 +144,6 @@ void status_line() {
 namespace {
 
 constexpr char kEnter = 13;
-constexpr char kFleeKey = '`';
-constexpr char kF1 = ';';  // the scan code of F1, after a 0
-
-// Until the combat actions are built, the fight itself answers the keys a
-// fight cannot do without: Enter opens one command line, the flee key (the
-// grave accent, or F1) tries to get away. Every other key goes to the
-// combat actions. As there, each key first drops a wish to flee.
-void round_key(char klaw) {
-  UCIECZKA = false;
-  bool flee = klaw == kFleeKey;
-  if (klaw == 0) {
-    if (!platform::keys::keypressed()) return;
-    flee = platform::keys::readkey() == kF1;
-    if (!flee) return;
-  }
-  if (flee) {
-    TARVIK::PISZLN("Usiłujesz wyrwać się z walki !"_w);
-    const LongInt n = static_cast<LongInt>(G1.LEVEL) * (13 + fight::rand(30));
-    TARVIK::PISZLN("Tracisz "_w + COMMON::SES(n) + " punktów doświadczenia"_w);
-    G1.EXPE = std::max(G1.EXPE - n, G1.MINEXP);
-    UCIECZKA = true;
-    return;
-  }
-  if (klaw == kEnter) {
-    const TLOKWSP here = G1.LOKAC;
-    const PStr<12> area = G1.PLIKAREA;
-    TARVIK::PISZ("Co chcesz zrobić? > "_w);
-    const std::string line = editor::read_plain_line();
-    const Byte dalej = BOOLE[FLAG::DALEJ];
-    BOOLE[FLAG::DALEJ] = 1;
-    MAIN::CHECKS(line);
-    BOOLE[FLAG::DALEJ] = dalej;
-    if (!(G1.LOKAC == here) || !(G1.PLIKAREA == area)) {
-      BOOLE[FLAG::WALKA] = 0;
-      const Extended span = static_cast<Extended>(TARVIK::EXPDOLEV(G1.LEVEL)) - TARVIK::EXPDOLEV(G1.LEVEL - 1);
-      MAIN::GAINEXP(-static_cast<LongInt>(std::nearbyint(0.2L * span)));
-    }
-    return;
-  }
-  PROFF2::KLAWISZWAR(klaw, "");
-}
 
 // Step 17: the player's target below 0 hit points dies; false when no enemy
 // is left.
@@ -215,7 +171,7 @@ bool round() {
   KAVPN2::CZASJ(1);
   BOOLE[45] = 0;
   KLAW = wait_for_key();
-  if (KLAW != kNoKey) round_key(KLAW);
+  if (KLAW != kNoKey) PROFF2::KLAWISZWAR(KLAW, "");
   if (!BOOLE[FLAG::WALKA]) {
     platform::term::write("klawisz\n");
     platform::clock::delay(2000);

@@ -25,7 +25,9 @@ bool keypressed();
 void flush_pending();  // discards type-ahead on a terminal; nothing from piped input
 
 // Tests: read keys from this string instead of standard input (as piped input).
-void script(const std::string& bytes);
+// The first idle_polls key-ready tests answer false, as while a player at a
+// terminal has not pressed anything yet.
+void script(const std::string& bytes, int idle_polls = 0);
 // The same, while `more` answers true before each byte; once it answers
 // false the input has ended.
 void script(const std::string& bytes, std::function<bool()> more);

@@ -171,6 +171,7 @@ struct KeyState {
   std::string script;
   std::size_t script_pos = 0;
   std::function<bool()> more;  // scripted input goes on while this holds
+  int idle_polls = 0;  // scripted keys a player has not pressed yet
   std::deque<int> bytes;    // read, not yet decoded
   std::deque<int> pending;  // decoded keys waiting (the scan code after a 0)
   // Input that is not a terminal is read a block at a time; the bytes not
@@ -585,6 +586,10 @@ int readkey() {
 
 bool keypressed() {
   term::flush();
+  if (K.scripted && K.idle_polls > 0) {
+    --K.idle_polls;
+    return false;
+  }
   if (!K.pending.empty()) return true;
   return byte_available();
 }
@@ -597,10 +602,11 @@ void flush_pending() {
   }
 }
 
-void script(const std::string& bytes) {
+void script(const std::string& bytes, int idle_polls) {
   K = KeyState{};
   K.scripted = true;
   K.script = bytes;
+  K.idle_polls = idle_polls;
 }
 
 void script(const std::string& bytes, std::function<bool()> more) {

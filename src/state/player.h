@@ -81,8 +81,10 @@ struct TGRACZ {
   friend constexpr bool operator==(const TGRACZ&, const TGRACZ&) = default;
 };
 
+// The fields before the skills (offsets 0..1101), which the player record of
+// the oldest imported saves shares with this one.
 template <class IO>
-constexpr void transfer(IO& io, TGRACZ& v) {
+constexpr void transfer_head(IO& io, TGRACZ& v) {
   io.u16(v.NR_WERSJI);
   io.str(v.PRSTR);
   io.str(v.WERSJA);
@@ -124,6 +126,12 @@ constexpr void transfer(IO& io, TGRACZ& v) {
   io.u16(v.ODSIADKA);
   io.u8(v.TRYB);
   io.u8(v.TRYBGRAF);
+}
+inline constexpr std::size_t TGRACZ_HEAD_SIZE = 1102;
+
+template <class IO>
+constexpr void transfer(IO& io, TGRACZ& v) {
+  transfer_head(io, v);
   for (auto& u : v.UMI) transfer(io, u);
   for (auto& c : v.CZARKI) transfer(io, c);
   io.i32(v.MINEXP);

@@ -27,53 +27,8 @@ namespace {
 
 const char* const kEndOfList = "koniec pliku!";
 
-// One text file open for one lookup. A sound file is walked in its held
-// lines, and its indexes find a key at once; a missing or damaged one is
-// read through the reader, which reports the fault where the walk meets it.
-// Both give the same lines in the same order, and a lookup takes one of the
-// seven slots either way.
-struct Text {
-  std::shared_ptr<const btf::Lines> held;
-  std::size_t pos = 0;  // the next held line
-  BTFFILE f;
-  Byte slot = 0;
-  explicit Text(const std::string& name) : f(name) {
-    held = btf::lines(name);
-    if (held && (slot = COMMON::ADDPLIK()) == 0) held.reset();
-    if (!held) COMMON::RESETBTF(f, slot, 1);
-  }
-  // The next line; false (line untouched) when none is left.
-  bool next(std::string& line) {
-    if (held) {
-      if (pos >= held->size()) return false;
-      line = held->line(pos++);
-      return true;
-    }
-    if (COMMON::EOFBTF(f, slot)) return false;
-    COMMON::READBTF(f, line, slot);
-    return true;
-  }
-  bool at_end() { return held ? pos >= held->size() : COMMON::EOFBTF(f, slot); }
-  // Held lines: goes on after line i as if the walk had just read it; false
-  // (at the end) for npos.
-  bool read_up_to(std::size_t i, std::string& line) {
-    if (i == btf::Lines::npos || i >= held->size()) {
-      pos = held->size();
-      return false;
-    }
-    line = held->line(i);
-    pos = i + 1;
-    return true;
-  }
-  void close() {
-    if (!held) {
-      COMMON::CLOSEBTF(f, slot);
-      return;
-    }
-    COMMON::REMPLIK(slot);
-    slot = 0;
-  }
-};
+// One text file open for one lookup.
+using Text = btf::Reader;
 
 constexpr std::size_t npos = btf::Lines::npos;
 

@@ -105,3 +105,61 @@ std::shared_ptr<const Lines> lines(const std::string& name) {
 }
 
 }  // namespace btf
+
+namespace btf {
+
+Reader::Reader(const std::string& name) : f(name) {
+  held = lines(name);
+  if (held && (slot = COMMON::ADDPLIK()) == 0) held.reset();
+  if (!held) COMMON::RESETBTF(f, slot, 1);
+}
+
+Reader::~Reader() {
+  // A walk left early (a report ending the program unwinds through here)
+  // gives its slot back without the reader's own checks.
+  if (open_) COMMON::REMPLIK(slot);
+}
+
+bool Reader::next(std::string& line) {
+  if (held) {
+    if (pos >= held->size()) return false;
+    line = held->line(pos++);
+    return true;
+  }
+  if (COMMON::EOFBTF(f, slot)) return false;
+  COMMON::READBTF(f, line, slot);
+  return true;
+}
+
+bool Reader::at_end() { return held ? pos >= held->size() : COMMON::EOFBTF(f, slot); }
+
+bool Reader::read_up_to(std::size_t i, std::string& line) {
+  if (i == Lines::npos || i >= held->size()) {
+    pos = held->size();
+    return false;
+  }
+  line = held->line(i);
+  pos = i + 1;
+  return true;
+}
+
+bool Reader::seek(std::string_view text) {
+  std::string line;
+  if (held) return read_up_to(held->find(text, pos), line);
+  while (next(line))
+    if (line == text) return true;
+  return false;
+}
+
+void Reader::close() {
+  if (!open_) return;
+  open_ = false;
+  if (!held) {
+    COMMON::CLOSEBTF(f, slot);
+    return;
+  }
+  COMMON::REMPLIK(slot);
+  slot = 0;
+}
+
+}  // namespace btf

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/btf.h"
+
 namespace btf {
 
 struct Image;
@@ -73,6 +75,37 @@ class Lines {
 // file is held (see platform::files::held); nullptr when the file cannot be
 // read or is damaged anywhere.
 std::shared_ptr<const Lines> lines(const std::string& name);
+
+// One binary text file walked line by line from its start, the way every
+// lookup reads it: a sound file from its held lines (whose index finds a
+// line at once), a missing or damaged one through the reader itself, which
+// reports the fault where the walk meets it. Both give the same lines in the
+// same order, and the file takes one of the seven slots while it is open.
+struct Reader {
+  std::shared_ptr<const Lines> held;
+  std::size_t pos = 0;  // the next held line
+  BTFFILE f;
+  Byte slot = 0;
+
+  explicit Reader(const std::string& name);
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  // The next line; false (line untouched) when none is left.
+  bool next(std::string& line);
+  bool at_end();
+  // Held lines: goes on after line i as if the walk had just read it; false
+  // (at the end) for npos.
+  bool read_up_to(std::size_t i, std::string& line);
+  // Reads on to the first line equal to text: true when one was read, false
+  // (at the end) when the file ends first.
+  bool seek(std::string_view text);
+  void close();
+
+ private:
+  bool open_ = true;
+};
 
 // Tests: false makes `lines` give nullptr, so that every lookup walks its
 // file through the reader; the answers must be the same.

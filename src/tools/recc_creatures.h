@@ -2,10 +2,15 @@
 //
 // dat/mobyinit.dat, the creatures' static records, one block per creature:
 //     nr: 12                 the creature number 1..1500 (its place in the file)
-//     rasa: 11               race 1..54
+//     rasa: 11               race 1..54, or its race word: "rasa: ork"
 //     reput: -3              reputation -128..127 (default 0)
 //     morale: 5              alignment -128..127 (default 0)
-//     cechy: 4 13 14 46      up to ten attribute codes 1..69 (default none)
+//     cechy: 4 13 14 46      attribute codes 1..69 (default none)
+//     znaki: a m h M         attribute codes by their code texts (default none);
+//                            with "cechy" at most ten codes, those of "cechy" first
+//
+// The race words and the code texts are the converter's (tools/converters.h,
+// "konwert rasa", "konwert cecha").
 //
 // dat/mobydekl.dat, the creatures' declared state, one block per creature:
 //     nr: 12                 the creature number 1..1500
@@ -21,7 +26,7 @@
 // dat/mobyqdek.dat, the named creatures scripts create in the quest slots,
 // one block per record, in the order of the file:
 //     nazwa: podróżnik       the name scripts give (stored scrambled)
-//     rasa, reput, morale, cechy   the static record, as in dat/mobyinit.dat
+//     rasa, reput, morale, cechy, znaki   the static record, as in dat/mobyinit.dat
 //     bron: 3                the item it wields (default 0: none)
 //     niechec, poziom, lokacja     accepted, but a creation sets them anew
 //
@@ -29,12 +34,14 @@
 // block is an all-zero record (no creature uses the number).
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "state/arealist.h"
 #include "state/creatures.h"
 #include "state/questmobs.h"
+#include "tools/converters.h"
 #include "tools/recc.h"
 
 namespace recc::creatures {
@@ -84,15 +91,33 @@ inline TLOKWSP square(const Block& b, Field& f) {
   return TLOKWSP{xyz[0], xyz[1], xyz[2]};
 }
 
+// A race: its number 1..54 or its race word.
+inline Byte race(const Block& b, Field& f) {
+  const std::string& v = f.value;
+  if (!v.empty() && v.find_first_not_of("0123456789+-") == std::string::npos) return b.integer<Byte>(f, 1, 54);
+  const Word n = KONWERTY::GET_NUMER_RASY(b.text(f, 255));
+  if (n == 0) b.fail(f, "'" + v + "' is no race word");
+  return static_cast<Byte>(n);
+}
+
 inline void fill_static(Block& b, TSMOB& m) {
   m.NUMER = static_cast<Word>(b.number);
-  m.RASA = b.integer<Byte>("rasa", 1, 54);
+  m.RASA = race(b, *b.field("rasa"));
   m.REPUT = b.integer_or<ShortInt>("reput", 0);
   m.MORALE = b.integer_or<ShortInt>("morale", 0);
-  if (Field* f = b.field("cechy", false)) {
-    long long i = 1;
-    for (long long c : numbers(b, *f, 1, 69, 10)) m.PARAM[i++] = static_cast<Byte>(c);
+  std::vector<long long> codes;
+  if (Field* f = b.field("cechy", false)) codes = numbers(b, *f, 1, 69, 10);
+  if (Field* f = b.field("znaki", false)) {
+    std::istringstream texts(f->value);
+    for (std::string t; texts >> t;) {
+      const Word c = KONWERTY::GET_NUMER_PARAM_MOBA(t);
+      if (c == 0) b.fail(*f, "'" + t + "' is no attribute code text");
+      codes.push_back(c);
+    }
+    if (codes.size() > 10) b.fail(*f, std::to_string(codes.size()) + " attribute codes with those of 'cechy', at most 10");
   }
+  long long i = 1;
+  for (long long c : codes) m.PARAM[i++] = static_cast<Byte>(c);
 }
 
 inline void fill_state(Block& b, TMOBIK& k) {

@@ -21,6 +21,7 @@
 #include "tools/recc_creatures.h"
 #include "tools/recc_doors.h"
 #include "tools/recc_items.h"
+#include "tools/recc_talk.h"
 #include "tools/recc_trade.h"
 #include "tools/recc_world.h"
 
@@ -40,6 +41,7 @@ inline const std::vector<Kind>& kinds() {
       creatures::template_kind(),
       trade::shop_kind(),
       trade::tavern_kind(),
+      talk::chatter_kind(),
   };
   return all;
 }

@@ -211,10 +211,16 @@ namespace MURGINIT {
 void INITSWIAT() {
   QLIST::TPOJ_INIT_L(SWIAT.POJEMNIKI);
   QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
-  for (const TPOJEMNIK& c : read_records<TPOJEMNIK>("dat/lokobj.dat", "container"))
+  for (const TPOJEMNIK& c : world::new_game_containers())
     QLIST::TPOJ_INSERT_L(c, QLIST::TPOJ_FIRST(SWIAT.POJEMNIKI), SWIAT.POJEMNIKI);
   for (const TLOKOBJLIST& p : read_records<TLOKOBJLIST>("dat/objdown.dat", "ground pile"))
     QLIST::TLOKOBJ_INSERT_L(p, QLIST::TLOKOBJ_FIRST(SWIAT.LOKOBJE), SWIAT.LOKOBJE);
 }
 
 }  // namespace MURGINIT
+
+namespace world {
+
+std::vector<TPOJEMNIK> new_game_containers() { return read_records<TPOJEMNIK>("dat/lokobj.dat", "container"); }
+
+}  // namespace world

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "codec/types.h"
 #include "state/location.h"
+#include "state/world.h"
 
 namespace KAVPN2 {
 // Adds items to (or removes them from) the pile of a square; (0,0,0) is the
@@ -21,3 +23,10 @@ void UPDATE_EARTH(Word x, Word y, Word z, Word nr, LongInt ile);
 namespace MURGINIT {
 void INITSWIAT();  // loads the containers and ground piles of a new game
 }  // namespace MURGINIT
+
+namespace world {
+// The containers of a new game, as dat/lokobj.dat holds them, in file order.
+// A file that cannot be read or is not made of whole records ends the game
+// (codec::DamagedData).
+std::vector<TPOJEMNIK> new_game_containers();
+}  // namespace world

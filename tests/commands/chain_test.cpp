@@ -17,7 +17,7 @@ namespace {
 
 const std::vector<std::string> kTn = {
     "rozkazy:", "north", "south", "east", "west", "up", "down", "pchnij"_w, "wypłać"_w, "help",
-    "zapisz", "zagadaj", "czaruj", "pomoc", "dane", "rozkazy::", ""};
+    "zapisz", "zagadaj", "czaruj", "pomoc", "dane", "przyjmij", "anuluj", "zdaj", "rozkazy::", ""};
 const std::vector<std::string> kReszta = {"pomoc", "Tekst pomocy.", ""};
 
 struct Chain : ::testing::Test {
@@ -53,6 +53,31 @@ TEST_F(Chain, MissingObjectsAndRefusals) {
   BOOLE[41] = 1;  // a bank here
   MAIN::CHECKS("wypłać"_w);
   EXPECT_EQ(text.take(), "Ile chcesz wypłacić?\n"_w);
+}
+
+TEST_F(Chain, TheBureauWordsAndTheirSecondWord) {
+  // Away from the counters every command the bureau hears says so; the ones
+  // it does not hear say nothing.
+  struct Case {
+    const char* line;
+    std::string printed;
+  } cases[] = {
+      {"przyjmij zad", "Nikt tu nie ma dla Ciebie zadania\n"},
+      {"przyjmij zadanie", "Nikt tu nie ma dla Ciebie zadania\n"},
+      {"przyjmij adan", "Nikt tu nie ma dla Ciebie zadania\n"},
+      {"przyjmij zadaniem", ""},
+      {"przyjmij", ""},
+      {"anuluj zad", "Nikt tu nie ma dla Ciebie zadania\n"},
+      {"anuluj", ""},
+      {"zdaj zadanie", "Nikt tu nie ma dla Ciebie zadania.\n"},
+      {"zdaj zad", ""},
+      {"zdaj", ""},
+  };
+  G1.LOKAC = TLOKWSP{1, 1, 1};
+  for (const Case& c : cases) {
+    MAIN::CHECKS(c.line);
+    EXPECT_EQ(text.take(), c.printed) << c.line;
+  }
 }
 
 TEST_F(Chain, InformationCommandsTakeNoTime) {

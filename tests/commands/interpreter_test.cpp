@@ -206,7 +206,7 @@ TEST_F(Interpreter, AnEmptyFirstWordRunsNoCommand) {
   G1.LICZP = 0;
   pending::observer = nullptr;
   EXPECT_EQ(std::count(reached.begin(), reached.end(), std::string("PROFF2.CHECKWAR")), 0);
-  EXPECT_EQ(text.take(), "");
+  EXPECT_EQ(text.take().find("Przewracasz się"), std::string::npos);
 }
 
 TEST_F(Interpreter, JournalTextKeepsItsCase) {

@@ -10,6 +10,7 @@
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/player.h"
+#include "state/modes.h"
 #include "state/prompt_state.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
@@ -184,6 +185,12 @@ TEST_F(PromptGame, AirUnderWater) {
 }
 
 TEST_F(PromptGame, BleedingOutAfterTwentyPrompts) {
+  // Where the death brings the player back.
+  testsupport::DataDir dir;
+  dir.write_btf("area/ogrod.are", {"(302,336,12)", "000100 L d3", "Kaplica", "-", "", ""});
+  dir.write("dat/tkm.dat", std::vector<Byte>{});
+  DEBUG = true;
+  G1.ILOSC_ZYC = 8;
   G1.HP = -1;
   PAQ = 0;
   for (int i = 1; i <= 19; ++i) {
@@ -205,6 +212,10 @@ TEST_F(PromptGame, BleedingOutAfterTwentyPrompts) {
   EXPECT_EQ(PAQ, 0);
   out = state.take();
   EXPECT_NE(out.find("Plujac krwia osuwasz sie na ziemie..."), std::string::npos);
+  EXPECT_NE(out.find("Powoli wraca Ci swiadomosc"), std::string::npos);
+  EXPECT_EQ(G1.HP, 1);
+  EXPECT_EQ(G1.ILOSC_ZYC, 7);
+  DEBUG = false;
 }
 
 TEST_F(PromptGame, KeyNavigationKeepsTheLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "character/levels.h"
 #include "character/needs.h"
 #include "creatures/death.h"
 #include "creatures/fight_fixture.h"
@@ -118,19 +119,21 @@ TEST_F(Death, AlignmentAndExperience) {
   evil.morale = -100;
   evil.level = 10;
   G1.MORALE = 0;
+  const LongInt floor = TARVIK::EXPDOLEV(G1.LEVEL - 1);  // what a level-5 character has at least
+  G1.EXPE = floor;
   std::string out = kill(evil, true, true, 0, 0);
   EXPECT_EQ(G1.MORALE, 5);
-  EXPECT_EQ(G1.EXPE, 90);
+  EXPECT_EQ(G1.EXPE, floor + 90);
   EXPECT_NE(out.find("Otrzymujesz 90 punktów doświadczenia."), std::string::npos);
   evil.morale = 19;
   kill(evil, true, true, 0, 4);
   EXPECT_EQ(G1.MORALE, 5);  // 19 div 20 is 0
-  EXPECT_EQ(G1.EXPE, 90 + 130);
+  EXPECT_EQ(G1.EXPE, floor + 90 + 130);
   // An enemy of the player killed it: no credit at all.
   evil.morale = -100;
   out = kill(evil, false, false);
   EXPECT_EQ(G1.MORALE, 5);
-  EXPECT_EQ(G1.EXPE, 220);
+  EXPECT_EQ(G1.EXPE, floor + 220);
   EXPECT_EQ(out.find("Otrzymujesz"), std::string::npos);
   G1.MORALE = 998;
   kill(evil, true, true);
@@ -166,12 +169,13 @@ TEST_F(Death, TheDeadLeaveTheWorld) {
   creatures({c});
   MOBS::MODHPMOB(30, -20);
   MOBY[30].NIECHEC = -3000;
+  G1.EXPE = 0;
   MAIN::WALKA_USMIERC(30, true, true);
   EXPECT_FALSE(G1.BOOLE_MOBY[30]);
   EXPECT_EQ(MOBY[30].NIECHEC, 0);
   EXPECT_FALSE(MOBS::CZYJESTMOBLOK(MOBLOK, 30));
   EXPECT_DOUBLE_EQ(MOBS::DAJHAPMOBA(30), 15);  // no wound record left
-  EXPECT_EQ(reached.back(), "MAIN.LEVTEST");
+  EXPECT_EQ(G1.EXPE, TARVIK::EXPDOLEV(G1.LEVEL - 1)) << "the level test ran: the level's floor";
   // A number outside the creature table is no creature to kill.
   output();
   MAIN::WALKA_USMIERC(0, true, true);
@@ -186,9 +190,11 @@ TEST_F(Death, ThePlayerKilled) {
   const std::string out = output();
   EXPECT_NE(out.find("Zostałeś zabity przez dzika!!!!"), std::string::npos);
   EXPECT_NE(out.find("Padasz martwy na ziemię."), std::string::npos);
-  EXPECT_EQ(reached_count("MAIN.SMIERC"), 1);
+  EXPECT_NE(out.find("Powoli wraca Ci świadomość"), std::string::npos) << "the death itself";
+  EXPECT_EQ(G1.ILOSC_ZYC, 7);
   MAIN::ZABITY("");
   EXPECT_EQ(output().find("zabity"), std::string::npos);
+  EXPECT_EQ(G1.ILOSC_ZYC, 6);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // and range; an empty queue answers with the range's default).
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "state/combat.h"
+#include "state/modes.h"
 #include "state/world.h"
 #include "text/qlist.h"
 #include "world/movement_fixture.h"
@@ -62,6 +65,11 @@ class FightTest : public movetest::MoveTest {
     G1.INTELIGENCJA = 0;
     G1.PRSTR = "<#hhp>";
     stand(kHere);
+    // A death revives the player in the chapel of the gardens; in the debug
+    // mode it neither ends the program nor saves the game.
+    G1.ILOSC_ZYC = 8;
+    DEBUG = true;
+    area({"(302,336,12)", "000100 L d3", "Kaplica", "-", "", ""}, "ogrod.are");
     fight::draw = [this](fight::Draw k, LongWord n) -> LongWord {
       asked.emplace_back(k, n);
       auto it = queues.find({k, n});
@@ -91,15 +99,22 @@ class FightTest : public movetest::MoveTest {
     QA = MLANY = 0;
     QLIST::TPOJ_INIT_L(SWIAT.POJEMNIKI);
     QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
+    DEBUG = false;
     MoveTest::TearDown();
     platform::clock::set_virtual(false);
   }
 
-  static void items() {
+  // The catalogue up to the coin, or up to the last extra item given (each
+  // extra one in place of the plain record of its number).
+  static void items(std::initializer_list<TOBJ> extra = {}) {
+    Word last = COIN;
+    for (const TOBJ& e : extra) last = std::max(last, e.NUMER);
     std::vector<Byte> image;
-    for (Word n = 1; n <= COIN; ++n) {
+    for (Word n = 1; n <= last; ++n) {
       TOBJ o{};
       o.NUMER = n;
+      for (const TOBJ& e : extra)
+        if (e.NUMER == n) o = e;
       auto set = [&](const char* name, Byte typ, Byte il, std::initializer_list<TMODYF_PAIR> mods) {
         o.NAZWA = name;
         o.TYP = typ;

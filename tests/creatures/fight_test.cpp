@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "character/levels.h"
+#include "character/needs.h"
 #include "creatures/fight.h"
 #include "creatures/fight_fixture.h"
 #include "state/command.h"
@@ -203,6 +205,8 @@ class Fight : public FightTest {
 // The player's blows kill an object that never strikes back.
 TEST_F(Fight, ThePlayerKillsACreature) {
   creatures({boar(30, 1, {15, 13, 46, 47})});
+  const LongInt floor = TARVIK::EXPDOLEV(G1.LEVEL - 1);
+  G1.EXPE = floor;
   ROZKAZ[1] = "zabij";
   queue(Draw::RAND2R, 100, {0, 0, 99, 0, 0});  // two hits, a miss, two hits
   queue(Draw::RAND, 5, {0, 0});
@@ -220,7 +224,7 @@ TEST_F(Fight, ThePlayerKillsACreature) {
   EXPECT_NE(out.find("{13%}"), std::string::npos);
   EXPECT_NE(out.find("Zabiłeś dzika !!!"), std::string::npos);
   EXPECT_NE(out.find("Otrzymujesz 9 punktów doświadczenia."), std::string::npos);
-  EXPECT_EQ(G1.EXPE, 9);
+  EXPECT_EQ(G1.EXPE, floor + 9);
   EXPECT_EQ(MOBY[30].NIECHEC, 0);
   EXPECT_EQ(on_ground(CORPSE_ANIMAL), 1);
 }
@@ -236,7 +240,10 @@ TEST_F(Fight, ACreatureStrikesAndKillsThePlayer) {
   EXPECT_NE(out.find("Dzika uderzenie"), std::string::npos);
   EXPECT_NE(out.find("Ciebie!"), std::string::npos);
   EXPECT_NE(out.find("Zostałeś zabity przez dzika!!!!"), std::string::npos);
-  EXPECT_LT(G1.HP, 0);
+  // Revived in the chapel, with a life less.
+  EXPECT_NEAR(G1.HP, 1, 0.1);  // and the fight's last time unit
+  EXPECT_EQ(G1.LOKAC, revival::SQUARE);
+  EXPECT_EQ(G1.ILOSC_ZYC, 7);
   EXPECT_EQ(MOBY[30].NIECHEC, -5000);
 }
 

@@ -28,9 +28,11 @@ mkdir -p "$work/corpus" "$work/artifacts"
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 status=0
-nice -n 10 "$fuzzer" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+# Run from the work directory: with -jobs libFuzzer writes a log per job
+# (fuzz-<n>.log) into the directory it runs in.
+(cd "$work" && nice -n 10 "$fuzzer" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$@" \
-  "$work/corpus" "$here/corpus/$name" >"$work/log" 2>&1 || status=$?
+  "$work/corpus" "$here/corpus/$name") >"$work/log" 2>&1 || status=$?
 grep -E '^(==[0-9]+==|SUMMARY|Done|stat::number_of_executed_units|stat::slowest_unit_time_sec)' "$work/log" || true
 ls "$work/artifacts"
 exit $status

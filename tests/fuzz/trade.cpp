@@ -15,9 +15,11 @@
 #include "items/catalogue.h"
 #include "items/money.h"
 #include "items/shops.h"
+#include "platform/terminal.h"
 #include "state/arealist.h"
 #include "state/command.h"
 #include "state/creatures.h"
+#include "state/flags.h"
 #include "state/player.h"
 #include "state/shops.h"
 #include "support/game.h"
@@ -27,6 +29,7 @@
 namespace {
 
 void new_player() {
+  BOOLE[FLAG::TEKST] = 1;
   G1.TRYB = 3;
   G1.LEVEL = 1;
   G1.SILA = 30;
@@ -63,10 +66,15 @@ void trade_everywhere() {
 }
 
 void order_everywhere() {
-  // The first dish twice over: each server's square, hungry.
+  // Every dish's server's square, hungry, ordering whatever comes first.
   for (const TKARCZMA& dish : items::read_tavern_file()) {
     if (dish.KTO < 1 || dish.KTO > MOBY_MAX) continue;
-    G1.LOKAC = MOBY[static_cast<Word>(dish.KTO)].LOKACMOB;
+    const Word server = static_cast<Word>(dish.KTO);
+    G1.LOKAC = MOBY[server].LOKACMOB;
+    // The server as the only creature of the area, so that he is here.
+    MOBYWK = TKRAINAMOBY{};
+    MOBYWK.MOBY[1] = server;
+    MOBYWK.LAST = 2;
     MOBS::CLEARMOBLOK(MOBLOK);
     MOBS::CHECKMOB();
     G1.LICZG = 2000;
@@ -98,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(code == -1 || code == -2);
   for (const TSHOP& s : SHOP) FUZZ_CHECK(s.LIST.LAST <= TOBJLIST::MAX);
   fuzz::restore_file(name);
+  platform::term::flush();
   fuzz::clear_output();
   return 0;
 }

@@ -19,7 +19,7 @@ problem() {
 # The game files the sources promise.
 expected=()
 for dir in dat area gad skr quest; do
-  for src in "$content/$dir"/*.txt "$content/$dir"/*.rec; do
+  for src in "$content/$dir"/*.txt "$content/$dir"/*.rec "$content/$dir"/*.stub; do
     [ -e "$src" ] || continue
     name=$(basename "$src")
     expected+=("$dir/${name%.*}")

@@ -1,5 +1,5 @@
 # Shared helpers of the scripted games. A script sources this file with the
-# arguments CTest passes: <murgwal> <game-dir> <tools-dir>.
+# arguments CTest passes: <murgwal> <game-dir> <tools-dir> <write_save58>.
 #
 #   start_world            a fresh working directory holding the compiled world
 #   play [ARGS...]         runs the game there on standard input, output in $out

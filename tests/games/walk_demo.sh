@@ -104,7 +104,7 @@ moves=(
 )
 play /cp3 < <(printf 'N\nBorin\nkrasnolud\nwojownik\nm\n\033'; printf '%s\n' "${moves[@]}")
 expect_status 0
-expect_order "Molo w Hexen" "Wyjscia: wschod: brama osady, poludnie: schodki do wody." \
+expect_order "Molo w Hexen" "Wyjscia: wschod: brama osady, zachod: lodz, poludnie: schodki do wody." \
   "Szerokie drewniane molo biegnie ze wschodu na zachod"
 expect_answer 1 "Schodki do wody"
 expect_answer 2 "Plycizna zatoki"

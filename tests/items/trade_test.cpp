@@ -10,6 +10,7 @@
 #include "items/money.h"
 #include "items/shops.h"
 #include "items/trade_fixture.h"
+#include "platform/keys.h"
 #include "platform/terminal.h"
 #include "state/flags.h"
 #include "text/writers.h"
@@ -152,6 +153,21 @@ TEST_F(Trade, ADeveloperFlagShowsNumbersAndCounts) {
   KAVPN2::LISTY(G1.LOKAC);
   BOOLE[53] = 0;
   EXPECT_NE(output().find(" =7 (9 sztuk) Chleb"), std::string::npos);
+}
+
+TEST_F(Trade, ALongListWaitsForAKeyOnceAfterItsTwentyThirdLine) {
+  SHOP[3].LIST = TOBJLIST{};
+  for (Word nr = 101; nr <= 150; ++nr) COMMON::ADDOBJ(nr, 1, SHOP[3].LIST);
+  platform::keys::script("xy");
+  KAVPN2::LISTY(G1.LOKAC);
+  EXPECT_EQ(platform::keys::readkey(), 'y') << "one key was taken";
+  platform::keys::unscript();
+  const std::string out = output();
+  const std::size_t dalej = out.find("Dalej...\n");
+  ASSERT_NE(dalej, std::string::npos);
+  EXPECT_EQ(std::count(out.begin(), out.begin() + static_cast<long>(dalej), '\n'), 2 + 23);
+  EXPECT_EQ(out.find("Dalej...", dalej + 1), std::string::npos) << "once per list";
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2 + 50 + 1);
 }
 
 TEST_F(Trade, BuyingTakesTheStockAndPaysForIt) {

@@ -28,6 +28,14 @@ namespace savetest {
 
 namespace fs = std::filesystem;
 
+// The text without blanks and line ends: long lines wrap on the screen.
+inline std::string squeezed(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c != ' ' && c != '\n') r += c;
+  return r;
+}
+
 class SaveGame : public ::testing::Test {
  protected:
   SaveGame() {

@@ -22,12 +22,7 @@ namespace fs = std::filesystem;
 
 // Messages that name a path run past the 80 columns and wrap; they are
 // compared without their blanks and line ends.
-std::string squeezed(const std::string& s) {
-  std::string r;
-  for (char c : s)
-    if (c != ' ' && c != '\n') r += c;
-  return r;
-}
+using savetest::squeezed;
 
 TEST_F(SaveGame, TheFirstSaveTakesSlot1AndMovesTheJournalBesideIt) {
   ASSERT_TRUE(MAIN::SAVE());
@@ -322,43 +317,36 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
   EXPECT_EQ(G1.IMIE, "Bea");
 }
 
-// Only this version is loaded. Versions 59..75 go to the upgrade chain and
-// are refused while it cannot bring them up to date; 58 goes to the import;
-// anything older or newer is refused at once. The game in memory, the save
-// on disk and the slot stay as they were.
+// Versions 59..75 are upgraded and 58 imported (both tested on their own);
+// anything older or newer is refused at once, and a version-58 save whose
+// file set is missing is refused after the import names what is missing.
+// The game in memory, the save on disk and the slot stay as they were.
 TEST_F(SaveGame, OtherVersionsAreRefused) {
   write_save(1, "Ala");
   const auto good = file(1);
-  struct Case {
-    Word version;
-    std::vector<std::string> reached;
-  } cases[] = {
-      {60, {"MAIN.KONWERSJA"}}, {75, {"MAIN.KONWERSJA"}}, {59, {"MAIN.KONWERSJA"}},
-      {58, {"KONWSEJW.KONWERTUJSEWA"}}, {57, {}}, {23, {}}, {77, {}}, {65535, {}},
-  };
-  for (const Case& c : cases) {
+  for (Word version : {58, 57, 23, 77, 65535}) {
     auto old = good;
-    old[0] = static_cast<Byte>(c.version);
-    old[1] = static_cast<Byte>(c.version >> 8);
+    old[0] = static_cast<Byte>(version);
+    old[1] = static_cast<Byte>(version >> 8);
     put(1, old);
     blank();
     G1.IMIE = "nowy";
     const auto before = bytes_now();
-    std::vector<std::string> reached;
-    pending::observer = [&](const char* n) { reached.push_back(n); };
     text.take();
     bool failed = false;
     MAIN::LOAD(1, failed);
-    pending::observer = nullptr;
-    EXPECT_TRUE(failed) << c.version;
-    EXPECT_EQ(reached, c.reached) << c.version;
-    EXPECT_EQ(SLOT, 0) << c.version;
-    EXPECT_TRUE(bytes_now() == before) << c.version;
-    EXPECT_TRUE(file(1) == old) << c.version;
+    EXPECT_TRUE(failed) << version;
+    EXPECT_EQ(SLOT, 0) << version;
+    EXPECT_TRUE(bytes_now() == before) << version;
+    EXPECT_TRUE(file(1) == old) << version;
     const std::string out = text.take();
     const std::string warning =
-        "Zapis pochodzi z innej wersji (v" + std::to_string(c.version) + ") gry.** (" + save_path(1) + ")";
+        "Zapis pochodzi z innej wersji (v" + std::to_string(version) + ") gry.** (" + save_path(1) + ")";
     EXPECT_EQ(squeezed(out).rfind(squeezed(warning), 0), 0u) << out;
+    EXPECT_EQ(squeezed(out).find(squeezed("Nie można przenieść zapisu z wersji 58: brak pliku zapisy/zapis1.mud."_w)) !=
+                  std::string::npos,
+              version == 58)
+        << out;
     EXPECT_NE(out.find("\nWersja zapisu nie wspierana.\n"), std::string::npos) << out;
   }
 }

@@ -127,6 +127,14 @@ std::vector<std::string> family(const std::string& file, const std::string& pref
   if (file == "dat/reszta.dat" && prefix == "txrest") numbered(0, 8);  // the rest round's random digit
   if (file == "dat/tn.dat" && prefix == "d") numbered(0, 299);         // the calendar's day of the year
   if (file == "dat/tn.dat" && prefix == "m") numbered(1, 15);          // and its month
+  if (file == "dat/tn.dat" && prefix == "rq")                          // a bureau job of each kind
+    for (int kind = 1; kind <= 5; ++kind)
+      for (const char* end : {"ok", "non"}) keys.push_back(prefix + std::to_string(kind) + end);
+  if (file == "dat/tn.dat" && prefix == "bt.wstep.rq") {               // the briefings' variants
+    const int variants[] = {0, 6, 3, 3, 1, 1};
+    for (int kind = 1; kind <= 5; ++kind)
+      for (int v = 1; v <= variants[kind]; ++v) keys.push_back(prefix + std::to_string(kind) + "." + std::to_string(v));
+  }
   if (file == "dat/book.dat" && prefix == "czyt:") {                  // a text per book of the catalogue
     auto obj = platform::files::read_all("dat/obj.dat");
     for (std::size_t at = 0; obj && at + items::RECORD_SIZE <= obj->size(); at += items::RECORD_SIZE) {

@@ -87,6 +87,10 @@ const std::vector<Named>& named_items() {
       {1003, 1003, kLockpick, "lockpick of the area doors"},
       {1217, 1218, 0, "items an old save gets on the ground"},
       {1221, 1221, 0, "item an old save gets in shop 1"},
+      {716, 716, 0, "item in the desk an old save gets"},
+      {1211, 1212, 0, "items in the desks an old save gets"},
+      {1220, 1220, 0, "item in the desk an old save gets"},
+      {832, 832, 0, "the amulet an old save's dexterity is cut for"},
   };
   return n;
 }

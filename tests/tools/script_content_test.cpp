@@ -149,12 +149,14 @@ TEST_F(ScriptContent, EveryQuestStartedHasItsFileAndTitle) {
 }
 
 TEST_F(ScriptContent, EveryCreatureMadeHasItsRecordAndTexts) {
-  // The summoning spells' creatures, and those the content makes.
+  // The summoning spells' creatures, the bureau's traveller, the girl the
+  // upgrade of an old save makes, and those the content makes.
   std::set<std::string> names = {"demon"_w, "elemental"_w, "gryf"_w, "śmiercionios"_w, "niedźwiedź"_w,
                                  "elemental ognia"_w, "elemental powietrza"_w, "szkielet"_w, "upiór"_w,
                                  "zombiak"_w, "elemental ziemi"_w, "elemental wody"_w, "sokół"_w,
                                  "podróżnik"_w};
   const std::set<std::string> summoned(names.begin(), names.end());
+  names.insert("dziewczynka");
   const std::regex make("^~zrob\\.<\\.[^;]*;([^;]*);.*");
   for (const std::string& l : all_script_lines()) {
     std::smatch m;

@@ -302,13 +302,24 @@ class WorldContent : public ::testing::Test {
   V faults;
 };
 
-TEST_F(WorldContent, TheFourAreasAreBuilt) {
-  for (const char* a : {"miasto.are", "hexen.are", "ogrod.are", "underdes.are"})
-    EXPECT_TRUE(areas.count(a)) << a;
+// The areas the bureau's tables draw a job's target from.
+const char* const kBureauAreas[] = {"arena.are",    "miasto.are",   "szkola.are", "cmentarz.are", "gnomwio.are",
+                                    "kopalnia.are", "ogrod.are",    "dominion.are", "skulcity.are", "podzskul.are",
+                                    "arenax.are",   "hexen.are",    "gobliny.are",  "kanion.are"};
+
+TEST_F(WorldContent, TheAreasAreBuilt) {
+  for (const char* a : {"miasto.are", "hexen.are", "ogrod.are", "underdes.are"}) {
+    ASSERT_TRUE(areas.count(a)) << a;
+    std::set<std::string> keys;
+    for (const Block& b : areas.at(a).blocks) keys.insert(b.key);
+    EXPECT_GE(keys.size(), 10u) << a;
+  }
+  // The bureau's other areas are small, a few squares each.
+  for (const char* a : kBureauAreas) EXPECT_TRUE(areas.count(a)) << a;
   for (const auto& [name, a] : areas) {
     std::set<std::string> keys;
     for (const Block& b : a.blocks) keys.insert(b.key);
-    EXPECT_GE(keys.size(), 10u) << name;
+    EXPECT_GE(keys.size(), 2u) << name;
     EXPECT_LE(keys.size(), 45u) << name;
   }
 }
@@ -541,7 +552,8 @@ TEST_F(WorldContent, SquaresTheGameNamesHaveFullBlocks) {
   EXPECT_EQ(dekl[176].LOKACMOB, (TLOKWSP{141, 305, 13})) << "creature 177";
   // The bureau's target lists name squares whose name line is the second
   // line after the key (no condition lines).
-  for (const char* file : {"miasto.are", "ogrod.are", "hexen.are"}) {
+  for (const char* file : kBureauAreas) {
+    ASSERT_TRUE(areas.count(file)) << file;
     const Area& a = areas.at(file);
     EXPECT_FALSE(a.qlok.empty()) << file << ": no [qlok] targets";
     for (const std::string& l : a.qlok) {

@@ -273,15 +273,27 @@ TEST_F(Movement, EscortRunsOut) {
   EXPECT_EQ(BOOLE[62], 0);
 }
 
-TEST_F(Movement, EscortInTimeAsksWhetherItIsDone) {
+TEST_F(Movement, EscortInTimeEndsWhenTheTravellerIsThere) {
   two_squares();
   G1.QUESTBT.RQ = 3;
   G1.QUESTBT.ILECZASU = 100;
+  G1.QUESTBT.LOKACQ = kB;
+  MOBQ[240].IMIE = "podróżnik"_w;
+  MOBQ[240].ID = "bt:p1";
+  MOBY[240].LOKACMOB = kA;  // left behind: not there yet
   MAIN::IDZIEM('e');
-  EXPECT_EQ(reached_count("KAVPN2.QUESTCOMPLETE"), 1);
-  BOOLE[62] = 1;
+  EXPECT_TRUE(actions.empty());
+  EXPECT_EQ(BOOLE[62], 0);
   MAIN::IDZIEM('w');
-  EXPECT_EQ(reached_count("KAVPN2.QUESTCOMPLETE"), 1);
+  MOBY[240].LOKACMOB = kB;
+  MAIN::IDZIEM('e');
+  EXPECT_EQ(actions, std::vector<std::string>{"~zrob.F.bt:p1;20"});
+  EXPECT_NE(output().find("Dotarliście."), std::string::npos);
+  EXPECT_EQ(G1.QUESTBT.ILECZASU, 0);
+  EXPECT_EQ(BOOLE[62], 1);
+  MAIN::IDZIEM('w');
+  MAIN::IDZIEM('e');
+  EXPECT_EQ(actions.size(), 1u);  // told once
 }
 
 class Courier : public Movement {

@@ -1,8 +1,0 @@
-#include "character/spells.h"
-
-#include "state/pending.h"
-
-
-namespace TARVIK {
-void SPELL(TSTRTAB&) { PENDING("TARVIK.SPELL"); }
-}  // namespace TARVIK

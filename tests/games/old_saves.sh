@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Saves of older versions as a player meets them: a save the game wrote,
+# stamped with an old version, loads with the messages of the upgrade steps
+# and plays on; stamped 58 beside the version-58 file set of the same game it
+# is imported into a save of this version, the program ends, and the next
+# start loads the imported game.
+source "$(dirname "$0")/lib.sh"
+writer=${4:?the writer of version-58 file sets}
+start_world
+saves="$config/Murgwal 1.3/zapisy"
+save="$saves/zapis1.mgz"
+
+word() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
+byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
+put_byte() { printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+
+# A new human warrior, saved where he starts.
+play /cp3 <<IN
+N
+Jan
+czlowiek
+wojownik
+m
+$(printf '\033')zapisz
+qqw
+IN
+expect_status 0
+[ -f "$save" ] || check_fail "no save at $save"
+# Three lives left: the upgrade of version 72 gives back eight.
+put_byte "$save" 7564 3
+original=$(mktemp)
+cp "$save" "$original"
+
+steps=(60 61 62 63 64 66 67 69 70 71 72 73 74 76)
+for version in 59 60 65 67 72 75; do
+  cp "$original" "$save"
+  put_byte "$save" 0 "$version"
+  play /zaladuj jan /cp3 <<'IN'
+zapisz
+qqw
+IN
+  expect_status 0
+  expect_not "Blad wczytywania"
+  wanted=("Zapis pochodzi z innej wersji (v$version) gry.**")
+  for t in "${steps[@]}"; do
+    [ "$version" -ne 65 ] && [ "$t" -gt "$version" ] && wanted+=("Konwersja do wersji v$t...gotowe.")
+  done
+  wanted+=("Lesny trakt pod Murgwalem" "Gra zostala zapisana.")
+  expect_order "${wanted[@]}"
+  count=$(grep -c "^Konwersja do wersji" <<<"$out")
+  [ "$count" -eq $((${#wanted[@]} - 3)) ] || check_fail "v$version: $count step messages"
+  [ "$(word "$save" 0)" = 76 ] || check_fail "v$version: saved as version $(word "$save" 0)"
+  lives=$(byte "$save" 7564)
+  if [ "$version" -le 71 ] && [ "$version" -ne 65 ]; then
+    [ "$lives" = 8 ] || check_fail "v$version: $lives lives"
+  else
+    [ "$lives" = 3 ] || check_fail "v$version: $lives lives"
+  fi
+done
+# A version-59 save says fourteen step messages; 75 only the last.
+cp "$original" "$save"
+put_byte "$save" 0 59
+play /zaladuj jan /cp3 <<<"qqw"
+[ "$(grep -c "^Konwersja do wersji" <<<"$out")" -eq 14 ] || check_fail "v59: not fourteen messages"
+
+# The same game as version 58 left it: three files in the working directory
+# and the save that says 58.
+cp "$original" "$save"
+"$writer" "$save" "$work" 1 || check_fail "the writer failed"
+stamped=$(mktemp)
+cp "$save" "$stamped"
+play /zaladuj jan /cp3 <<<"qqw"
+expect_status 0
+expect_order "Zapis pochodzi z innej wersji (v58) gry.**" "Konwersja z v58..." "-- Odczytywanie" \
+  "Czytanie pojemnikow" "Czytanie lokobji" "-- Zapisywanie" "Zapis przeniesiono do"
+expect_not "<22hp"
+quests=$(word "$work/zapisy/zapis1.mud" 64772)
+size=$((83408 + 2 + quests * 582 + 2 + $(stat -c %s "$work/zapisy/zapis1.dat") + 2 + $(stat -c %s "$work/zapisy/zapis1.swp")))
+[ "$(stat -c %s "$save")" -eq "$size" ] || check_fail "imported save of $(stat -c %s "$save") bytes, not $size"
+[ "$(word "$save" 0)" = 76 ] || check_fail "imported as version $(word "$save" 0)"
+[ "$(byte "$save" 7564)" = 8 ] || check_fail "imported with $(byte "$save" 7564) lives"
+cmp -s "$save.v58" "$stamped" || check_fail "the replaced save is not kept beside it"
+
+# The next start loads it as a save of this version.
+play /zaladuj jan /cp3 <<'IN'
+zapisz
+qqw
+IN
+expect_status 0
+expect_not "Konwersja"
+expect_not "innej wersji"
+expect_order "Lesny trakt pod Murgwalem" "Gra zostala zapisana."
+
+# A file set with a file missing is named; nothing is written and the menu
+# follows.
+cp "$stamped" "$save"
+rm "$save.v58" "$work/zapisy/zapis1.swp"
+play /zaladuj jan /cp3 <<<"W"
+expect_status 0
+expect_order "Nie mozna przeniesc zapisu z wersji 58: brak pliku zapisy/zapis1.swp." "Blad wczytywania zapisu" \
+  "[N] Nowa gra"
+cmp -s "$save" "$stamped" || check_fail "the version-58 save was changed"
+[ ! -e "$save.v58" ] || check_fail "a copy was made of a save that was not replaced"
+rm -f "$original" "$stamped"
+finish
