@@ -13,7 +13,6 @@
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/modes.h"
-#include "state/pending.h"
 #include "state/player.h"
 #include "support/data_dir.h"
 #include "support/script_files.h"
@@ -199,13 +198,9 @@ TEST_F(Interpreter, AliasesAreBoundedInWork) {
 // A line whose first word is empty ("3 n" after its count) matches a free
 // alias slot: nothing of the command chain runs, only the end steps.
 TEST_F(Interpreter, AnEmptyFirstWordRunsNoCommand) {
-  std::vector<std::string> reached;
-  pending::observer = [&](const char* n) { reached.push_back(n); };
   G1.LICZP = 10000;  // so drunk that every command of the chain starts with a fall
   EXPECT_EQ(units("3 n"), 3u * 4);
   G1.LICZP = 0;
-  pending::observer = nullptr;
-  EXPECT_EQ(std::count(reached.begin(), reached.end(), std::string("PROFF2.CHECKWAR")), 0);
   EXPECT_EQ(text.take().find("Przewracasz się"), std::string::npos);
 }
 

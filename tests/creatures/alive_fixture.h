@@ -1,8 +1,7 @@
 // Shared setup of the tests of creatures that are seen, move and act: the
 // world fixture (an area file, captured output) plus creatures written into
 // the record files and dat/moby.dat by one call each, the area list made of
-// them, and the fight table, the crime counters and the pending procedures
-// reached recorded and reset around each test.
+// them, and the fight table and the crime counters reset around each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@
 #include "state/arealist.h"
 #include "state/combat.h"
 #include "state/creatures.h"
-#include "state/pending.h"
 #include "state/player.h"
 #include "state/questmobs.h"
 #include "world/world_fixture.h"
@@ -35,11 +33,9 @@ class AliveTest : public worldtest::WorldTest {
     WALKAA = Arr<TWALKA, 1, 20>{};
     G1A = TGRACZ_ADD{};
     PM.clear();
-    pending::observer = [this](const char* name) { reached.push_back(name); };
     G1.LOKAC = kHere;
   }
   void TearDown() override {
-    pending::observer = nullptr;
     items::reset_cache();
     creaturetest::clear_tables();
     WALKAA = Arr<TWALKA, 1, 20>{};
@@ -102,12 +98,6 @@ class AliveTest : public worldtest::WorldTest {
     items::reset_cache();
   }
 
-  int reached_count(const std::string& name) const {
-    int n = 0;
-    for (const auto& r : reached) n += r == name;
-    return n;
-  }
-
   // Effects on the player by number (slots 1 on).
   static void effects(std::initializer_list<Word> numbers) {
     long long i = 1;
@@ -117,7 +107,6 @@ class AliveTest : public worldtest::WorldTest {
   static constexpr TLOKWSP kHere{10, 10, 1};
   std::map<Word, TSMOB> statics_;
   std::vector<std::string> texts_, quest_texts_;
-  std::vector<std::string> reached;
 };
 
 }  // namespace alivetest

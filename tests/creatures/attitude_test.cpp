@@ -116,7 +116,6 @@ class Reactions : public AliveTest {
     MOBS::CLEARMOBLOK(MOBLOK);
     MOBS::CHECKMOB();
     output();
-    reached.clear();
   }
 };
 

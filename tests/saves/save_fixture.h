@@ -18,7 +18,6 @@
 #include "saves/save.h"
 #include "saves/save_file.h"
 #include "state/journal_state.h"
-#include "state/pending.h"
 #include "state/save_state.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
@@ -54,7 +53,6 @@ class SaveGame : public ::testing::Test {
     platform::clock::set_virtual(true);  // the loader's pauses
   }
   ~SaveGame() override {
-    pending::observer = nullptr;
     saves::commit(*before_, saves::Commit::RESTORE);
     SLOT = slot_;
     ZAPISANA = zapisana_;

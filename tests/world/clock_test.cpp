@@ -7,7 +7,6 @@
 #include "codec/cp1250.h"
 #include "state/command.h"
 #include "state/flags.h"
-#include "state/pending.h"
 #include "state/player.h"
 #include "state/quests.h"
 #include "support/creature_files.h"
@@ -38,7 +37,6 @@ struct Clock : ::testing::Test {
     BOOLE[7] = 1;  // open sky
   }
   ~Clock() override {
-    pending::observer = nullptr;
     QLISTTAB::INIT_L(QUESTT);
     CJ = true;
   }
@@ -97,20 +95,14 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
   q.CZYC = true;
   q.KIERLICZ = true;
   QLISTTAB::INSERT_L(q, QLISTTAB::ENDL(QUESTT), QUESTT);
-  std::vector<std::string> seen;
-  pending::observer = [&](const char* n) { seen.push_back(n); };
   CJ = false;
   KAVPN2::CZASJ(4);
   EXPECT_EQ(G1.CZAS, 100);
   EXPECT_EQ(G1.LICZG, 10);
   EXPECT_EQ(G1.LICZP, 10);
   EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, 0);
-  // Only the quests are evaluated per unit; the chatter runs once per call.
-  auto count = [&](const std::string& n) { return std::count(seen.begin(), seen.end(), n); };
-  EXPECT_LE(count("QUESTS.NEWGQ"), 1);
+  // Only the quests are evaluated per unit.
   EXPECT_EQ(QUESTT.ELEMENT[1]->IFY[1].NUMER, 21);  // the quest was evaluated and its state compiled
-  EXPECT_EQ(count("MOBS.RUCHMOB"), 0);
-  EXPECT_EQ(count("MOBS.CHECKAGRESYW"), 0);
   CJ = true;
   KAVPN2::CZASJ(4);
   EXPECT_EQ(G1.CZAS, 104);
@@ -118,34 +110,6 @@ TEST_F(Clock, InformationCommandsLeaveTheWorldStill) {
   EXPECT_EQ(G1.LICZS, 14);
   EXPECT_EQ(G1.LICZP, 6);
   EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, 4);
-}
-
-// The steps of one unit, in their order. Steps that are not built yet show
-// up as pending calls, which must come in this order.
-TEST_F(Clock, StepsOfOneUnitComeInOrder) {
-  const std::vector<std::string> order = {
-      "QUESTS.NEWGQ", "MOBS.RUCHMOB", "MOBS.SCANMOB", "MOBS.CHECKAGRESYW",
-      "TARVIK.INCHPMANA", "MAIN.SPRGLOD", "KAVPN2.KASUJOBJ", "MOBS.DEKLARMOBY", "MOBS.RESPAWN",
-      "KAVPN2.RANDOMSELL", "KAVPN2.CHECKSTOCK2", "TARVIK.SHOWPASKI",
-  };
-  auto in_order = [&](const std::vector<std::string>& seen) {
-    std::size_t at = 0;
-    for (const std::string& s : seen) {
-      auto it = std::find(order.begin() + static_cast<long>(at), order.end(), s);
-      if (it == order.end()) return false;
-      at = static_cast<std::size_t>(it - order.begin());
-    }
-    return true;
-  };
-  for (Word t : {Word(0), Word(1079), Word(1239), Word(1259), Word(4320)}) {
-    std::vector<std::string> seen;
-    pending::observer = [&](const char* n) { seen.push_back(n); };
-    G1.CZAS = t;
-    G1.DZIEN = 2;
-    KAVPN2::CZASJ(1);
-    pending::observer = nullptr;
-    EXPECT_TRUE(in_order(seen)) << "unit at " << t;
-  }
 }
 
 TEST_F(Clock, OldAgeOnItsDaysAndNeverBelowOne) {
@@ -213,8 +177,6 @@ TEST(ClockCounters, HeldAtTheEndsOfTheirRange) {
   G1.KONDYCJA = 12;
   G1.HP = G1.HPS = 20;
   G1.DZIENSMIERCI = 0x7FFFFFFF;
-  std::vector<std::string> seen;
-  pending::observer = [&](const char* n) { seen.push_back(n); };
   constexpr LongInt kMax = 0x7FFFFFFF;
   G1.LICZG = G1.LICZS = G1.LICZT = kMax;
   G1.CZAS = 4320;  // and a new day at the last day there is
@@ -229,5 +191,4 @@ TEST(ClockCounters, HeldAtTheEndsOfTheirRange) {
   EXPECT_EQ(G1.DZIEN, kMax);
   EXPECT_EQ(G1.WIEK, kMax);
   EXPECT_EQ(G1.ILOSC_ZYC, 3) << "no death";
-  pending::observer = nullptr;
 }

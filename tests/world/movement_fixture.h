@@ -1,8 +1,7 @@
 // Shared setup of the movement and door tests: the world fixture plus the
 // record files a step may read (door texts, the item catalogue, creatures
 // and the area creature lists), the keyed texts movement prints, skill rolls
-// decided per skill, the door rule's draws taken from a queue, and the
-// pending procedures a step reaches recorded in order.
+// decided per skill and the door rule's draws taken from a queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@
 #include "state/command.h"
 #include "state/creatures.h"
 #include "state/doors.h"
-#include "state/pending.h"
 #include "state/questmobs.h"
 #include "world/doors.h"
 #include "world/location.h"
@@ -62,7 +60,6 @@ class MoveTest : public worldtest::WorldTest {
       queue.pop_front();
       return r;
     };
-    pending::observer = [this](const char* name) { reached.push_back(name); };
     file("dat/tn.dat", {"rozkazy:", "north", "south", "east", "west", "up", "down", "spójrz"_w, "ekwipunek",
                         "rozkazy::", "", "noway", "Nie ma przejścia."_w, "", "nomv", "Brak sił."_w, "",
                         "konpodr", "Dotarliście.", "", "konpodr_fail", "Podróżnik odchodzi."_w, "",
@@ -81,7 +78,6 @@ class MoveTest : public worldtest::WorldTest {
 
   void TearDown() override {
     world::doors::draw = nullptr;
-    pending::observer = nullptr;
     creaturetest::clear_tables();
     items::reset_cache();
     ROZKAZ.fill(PStr<80>());
@@ -157,19 +153,11 @@ class MoveTest : public worldtest::WorldTest {
     G1.LOKAC = loc;
     MAIN::LOKACJA();
     output();
-    reached.clear();
-  }
-
-  int reached_count(const std::string& name) const {
-    int n = 0;
-    for (const auto& r : reached) n += r == name;
-    return n;
   }
 
   std::map<std::string, bool> rolls;  // skill -> the roll succeeds
   std::deque<Word> queue;             // the door rule's next draws
   std::vector<Word> draws_asked;
-  std::vector<std::string> reached;
 };
 
 }  // namespace movetest

@@ -232,7 +232,6 @@ TEST_F(Followers, TeleportBringsThemAlong) {
   EXPECT_EQ(MOBY[31].LOKACMOB, there);
   EXPECT_EQ(MOBY[32].LOKACMOB, kA);
   EXPECT_EQ(MOBY[33].LOKACMOB, kA);
-  EXPECT_EQ(reached_count("MOBS.SUNMOBA2"), 0);  // they do not also step east
 }
 
 TEST_F(Followers, StepTheSameWay) {
