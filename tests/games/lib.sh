@@ -9,6 +9,10 @@
 #   answer N               what the game printed after the N-th prompt
 #   expect_answer N TEXT   that answer holds the line fragment TEXT
 #   expect_not_answer N T  it does not hold T
+#   word FILE AT, byte FILE AT, put_byte FILE AT VALUE
+#                          a little-endian word or a byte of a file (a save)
+#   upgrade_lines V        the lines a save of version V says as it loads
+#   upgraded_lives V N     the lives a save of version V with N has after it
 #   finish                 exit status 1 if any check failed
 set -uo pipefail
 
@@ -72,6 +76,27 @@ expect_not_answer() {
   local got
   got=$(answer "$1")
   ! grep -qF -- "$2" <<<"$got" || check_fail "after prompt $1 ($(head -n 1 <<<"$got")): unexpected: $2"
+}
+
+word() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
+byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
+put_byte() { printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+
+# Into the array `upgrade`: that the save is of another version, then a line
+# for each upgrade step from version V on (none from 65, where no step
+# starts; the first step from 67, to 68, says nothing).
+upgrade_lines() {
+  local t
+  upgrade=("Zapis pochodzi z innej wersji (v$1) gry.**")
+  [ "$1" -eq 65 ] && return
+  for t in 60 61 62 63 64 66 67 69 70 71 72 73 74 76; do
+    [ "$t" -gt "$1" ] && upgrade+=("Konwersja do wersji v$t...gotowe.")
+  done
+  return 0
+}
+# The step to 72 gives back the eight lives of a new character.
+upgraded_lives() {
+  if [ "$1" -le 71 ] && [ "$1" -ne 65 ]; then echo 8; else echo "$2"; fi
 }
 
 finish() {

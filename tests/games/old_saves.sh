@@ -10,9 +10,6 @@ start_world
 saves="$config/Murgwal 1.3/zapisy"
 save="$saves/zapis1.mgz"
 
-word() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
-byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
-put_byte() { printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
 # A new human warrior, saved where he starts.
 play /cp3 <<IN
@@ -31,7 +28,6 @@ put_byte "$save" 7564 3
 original=$(mktemp)
 cp "$save" "$original"
 
-steps=(60 61 62 63 64 66 67 69 70 71 72 73 74 76)
 for version in 59 60 65 67 72 75; do
   cp "$original" "$save"
   put_byte "$save" 0 "$version"
@@ -41,21 +37,13 @@ qqw
 IN
   expect_status 0
   expect_not "Blad wczytywania"
-  wanted=("Zapis pochodzi z innej wersji (v$version) gry.**")
-  for t in "${steps[@]}"; do
-    [ "$version" -ne 65 ] && [ "$t" -gt "$version" ] && wanted+=("Konwersja do wersji v$t...gotowe.")
-  done
-  wanted+=("Lesny trakt pod Murgwalem" "Gra zostala zapisana.")
-  expect_order "${wanted[@]}"
+  upgrade_lines "$version"
+  expect_order "${upgrade[@]}" "Lesny trakt pod Murgwalem" "Gra zostala zapisana."
   count=$(grep -c "^Konwersja do wersji" <<<"$out")
-  [ "$count" -eq $((${#wanted[@]} - 3)) ] || check_fail "v$version: $count step messages"
+  [ "$count" -eq $((${#upgrade[@]} - 1)) ] || check_fail "v$version: $count step messages"
   [ "$(word "$save" 0)" = 76 ] || check_fail "v$version: saved as version $(word "$save" 0)"
   lives=$(byte "$save" 7564)
-  if [ "$version" -le 71 ] && [ "$version" -ne 65 ]; then
-    [ "$lives" = 8 ] || check_fail "v$version: $lives lives"
-  else
-    [ "$lives" = 3 ] || check_fail "v$version: $lives lives"
-  fi
+  [ "$lives" = "$(upgraded_lives "$version" 3)" ] || check_fail "v$version: $lives lives"
 done
 # A version-59 save says fourteen step messages; 75 only the last.
 cp "$original" "$save"

@@ -10,10 +10,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/walkthrough_route.bash"
 writer=${4:?the writer of version-58 file sets}
 
-word() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
-byte() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
-put_byte() { printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
-
 walkthrough_keys || { check_fail "no way through the draws: walkthrough_keys gave $?"; finish; }
 start_world
 play < <(printf '%s' "$hero"; printf '%s\n' "${moves[@]}")
@@ -38,30 +34,18 @@ played_on() {
   [ "$(word "$save" 0)" = 76 ] || check_fail "$1: saved as version $(word "$save" 0)"
 }
 
-# The step messages of a save of version v: every step whose target is above
-# v (none for 65, which no step starts from; 67 begins with the silent step
-# to 68).
-steps=(60 61 62 63 64 66 67 69 70 71 72 73 74 76)
 for version in $(seq 59 75); do
   cp "$original" "$save"
   put_byte "$save" 0 "$version"
   play /zaladuj zbyszko < <(printf '%s\n' "${play_on[@]}")
   expect_status 0
-  wanted=("Zapis pochodzi z innej wersji (v$version) gry.**")
-  for t in "${steps[@]}"; do
-    [ "$version" -ne 65 ] && [ "$t" -gt "$version" ] && wanted+=("Konwersja do wersji v$t...gotowe.")
-  done
-  expect_order "${wanted[@]}"
+  upgrade_lines "$version"
+  expect_order "${upgrade[@]}"
   count=$(grep -c "^Konwersja do wersji" <<<"$out")
-  [ "$count" -eq $((${#wanted[@]} - 1)) ] || check_fail "v$version: $count step messages"
+  [ "$count" -eq $((${#upgrade[@]} - 1)) ] || check_fail "v$version: $count step messages"
   played_on "v$version"
-  # The step to 72 gives back the eight lives of a new character.
   lives=$(byte "$save" 7564)
-  if [ "$version" -le 71 ] && [ "$version" -ne 65 ]; then
-    [ "$lives" = 8 ] || check_fail "v$version: $lives lives"
-  else
-    [ "$lives" = 7 ] || check_fail "v$version: $lives lives"
-  fi
+  [ "$lives" = "$(upgraded_lives "$version" 7)" ] || check_fail "v$version: $lives lives"
 done
 
 # The same game as version 58 left it: imported into a save of this version,
