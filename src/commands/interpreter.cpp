@@ -242,8 +242,8 @@ void split_and_fold(const std::string& line) {
 // Step 12. True when an alias ran (the line then goes to its end step).
 bool run_alias() {
   for (int a = 1; a <= 40; ++a) {
+    // An empty first word matches a free slot, whose empty body runs nothing.
     if (ROZKAZ[1].view() != ALIAS[a].CO.view()) continue;
-    if (ALIAS[a].CO.empty()) continue;  // a free slot's empty body does nothing
     if (std::find(g_expansion.active.begin(), g_expansion.active.end(), a) != g_expansion.active.end()) {
       stop_expansion("Alias wywołuje sam siebie: przerwano."_w);
       return true;

@@ -1,5 +1,6 @@
 #include "creatures/seeing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/effects.h"
@@ -141,8 +142,10 @@ void list_one(Word n, bool& guard_seen) {
   if (!creatures::player_sees(m, creatures::Wykrycie::UKRYTY)) {
     KAVPN2::MOBKOL();
   } else {
-    // A drunk player sees double, and worse.
-    const LongInt times = G1.LICZP / 1000 + 1;
+    // A drunk player sees double, and worse; however drunk a save says he
+    // is, a line is not seen more than fifty times.
+    constexpr LongInt kMostTimes = 50;
+    const LongInt times = std::min<LongInt>(G1.LICZP / 1000 + 1, kMostTimes);
     for (LongInt i = 0; i < times; ++i) {
       colour(15);
       tags(m);

@@ -1,9 +1,9 @@
 #include "items/catalogue.h"
 
 #include <array>
-#include <fstream>
 
 #include "codec/cp1250.h"
+#include "platform/files.h"
 #include "text/screen.h"
 #include "text/scrambler.h"
 #include "text/strings.h"
@@ -139,21 +139,19 @@ bool DAWAJOBJ(Word NUMER, TOBJ& OBJ) {
     OBJ = cache;
     return true;
   }
-  // The catalogue is never loaded whole: one record is read per miss.
-  std::ifstream f(items::CATALOGUE, std::ios::binary);
-  if (!f) unreadable("cannot be opened");
-  f.seekg(0, std::ios::end);
-  const std::streamoff size = f.tellg();
-  if (size < 0) unreadable("cannot be read");
-  const auto records = static_cast<std::uint64_t>(size) / items::RECORD_SIZE;
+  // The catalogue is never loaded whole: one record is read per miss (with
+  // no stream set up for it: a listing reads a record per line).
+  const auto size = platform::files::size(items::CATALOGUE);
+  if (!size) unreadable("cannot be opened");
+  const auto records = *size / items::RECORD_SIZE;
   if (NUMER < 1 || NUMER > records) {
     screen::writeln("Blad - zadanie nieistniejacego przedmiotu: " + COMMON::SES(NUMER));
     return false;
   }
-  std::vector<Byte> image(items::RECORD_SIZE);
-  f.seekg(static_cast<std::streamoff>(NUMER - 1) * static_cast<std::streamoff>(items::RECORD_SIZE));
-  f.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (!f) unreadable("record " + COMMON::SES(NUMER - 1) + " cannot be read");
+  std::array<Byte, items::RECORD_SIZE> image{};
+  if (!platform::files::read_at(items::CATALOGUE, static_cast<std::uint64_t>(NUMER - 1) * items::RECORD_SIZE,
+                                image.size(), image.data()))
+    unreadable("record " + COMMON::SES(NUMER - 1) + " cannot be read");
   TOBJ r = items::decode_record(image);
   OBJ = r;
   // A record that names another number than its place would answer later

@@ -9,6 +9,7 @@
 // loop waiting for a key can spin forever.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform::keys {
@@ -27,6 +28,9 @@ void flush_pending();  // discards type-ahead on a terminal; nothing from piped 
 // The first idle_polls key-ready tests answer false, as while a player at a
 // terminal has not pressed anything yet.
 void script(const std::string& bytes, int idle_polls = 0);
+// The same, while `more` answers true before each byte; once it answers
+// false the input has ended.
+void script(const std::string& bytes, std::function<bool()> more);
 void unscript();
 
 }  // namespace platform::keys

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,7 @@ struct KeyState {
   bool scripted = false;
   std::string script;
   std::size_t script_pos = 0;
+  std::function<bool()> more;  // scripted input goes on while this holds
   int idle_polls = 0;  // scripted keys a player has not pressed yet
   std::deque<int> bytes;    // read, not yet decoded
   std::deque<int> pending;  // decoded keys waiting (the scan code after a 0)
@@ -194,8 +196,9 @@ int next_byte(int timeout_ms) {
     return b;
   }
   if (K.scripted) {
-    if (K.script_pos < K.script.size())
+    if (K.script_pos < K.script.size() && (!K.more || K.more()))
       return static_cast<unsigned char>(K.script[K.script_pos++]);
+    K.script_pos = K.script.size();
     K.eof = true;
     return -1;
   }
@@ -604,6 +607,11 @@ void script(const std::string& bytes, int idle_polls) {
   K.scripted = true;
   K.script = bytes;
   K.idle_polls = idle_polls;
+}
+
+void script(const std::string& bytes, std::function<bool()> more) {
+  script(bytes);
+  K.more = std::move(more);
 }
 
 void unscript() { K = KeyState{}; }

@@ -1,5 +1,6 @@
 #include "text/random.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -21,13 +22,44 @@ LongInt hundredths_since_midnight() {
   return ((t.hour * 3600 + t.minute * 60 + t.second) * 100) + t.hundredths;
 }
 
+// A restart seeds the generator anew and its first draw computes a whole
+// block of state, which costs as much as hundreds of draws; the scrambler
+// restarts it from the same two seeds on every call. The state after the
+// first draw is kept for the last few seeds, so that restarting from one of
+// them is a copy, with the same draws to follow.
+struct Restart {
+  LongWord seed = 0;
+  LongWord first = 0;
+  std::mt19937 after_first;
+};
+constexpr std::size_t kRestarts = 4;
+std::array<Restart, kRestarts> g_restarts;
+std::size_t g_restarts_held = 0, g_restart_next = 0;
+
+LongWord restart(LongWord seed) {
+  for (std::size_t i = 0; i < g_restarts_held; ++i) {
+    if (g_restarts[i].seed != seed) continue;
+    generator() = g_restarts[i].after_first;
+    return g_restarts[i].first;
+  }
+  generator().seed(seed);
+  const LongWord first = static_cast<LongWord>(generator()());
+  Restart& r = g_restarts[g_restart_next];
+  r.seed = seed;
+  r.first = first;
+  r.after_first = generator();
+  g_restart_next = (g_restart_next + 1) % kRestarts;
+  if (g_restarts_held < kRestarts) ++g_restarts_held;
+  return first;
+}
+
 }  // namespace
 
 LongWord RandomDraw() {
   if (!g_seeded || RandSeed != g_used_seed) {
-    generator().seed(RandSeed);
     g_used_seed = RandSeed;
     g_seeded = true;
+    return restart(RandSeed);
   }
   return static_cast<LongWord>(generator()());
 }

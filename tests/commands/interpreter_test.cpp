@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "codec/cp1250.h"
 #include "commands/cheat.h"
 #include "commands/interpreter.h"
@@ -11,6 +13,7 @@
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/modes.h"
+#include "state/pending.h"
 #include "state/player.h"
 #include "support/data_dir.h"
 #include "support/script_files.h"
@@ -191,6 +194,19 @@ TEST_F(Interpreter, AliasesAreBoundedInWork) {
   EXPECT_EQ(count(text.take(), many), 1u);
   // The next line has its own thousand.
   EXPECT_EQ(units("xb"), 4u * 9);
+}
+
+// A line whose first word is empty ("3 n" after its count) matches a free
+// alias slot: nothing of the command chain runs, only the end steps.
+TEST_F(Interpreter, AnEmptyFirstWordRunsNoCommand) {
+  std::vector<std::string> reached;
+  pending::observer = [&](const char* n) { reached.push_back(n); };
+  G1.LICZP = 10000;  // so drunk that every command of the chain starts with a fall
+  EXPECT_EQ(units("3 n"), 3u * 4);
+  G1.LICZP = 0;
+  pending::observer = nullptr;
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), std::string("PROFF2.CHECKWAR")), 0);
+  EXPECT_EQ(text.take().find("Przewracasz się"), std::string::npos);
 }
 
 TEST_F(Interpreter, JournalTextKeepsItsCase) {

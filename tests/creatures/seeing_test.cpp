@@ -83,6 +83,12 @@ TEST_F(Sight, TagsAlignmentDrunkennessAndNumbers) {
   G1.LICZP = 2500;  // a drunk player sees every line three times
   const std::string one = "(PRZYZWANY)Tu stoi zły.\n";
   EXPECT_EQ(listing().find(one + one + one + "(PODĄŻA)(CEL)Tu stoi szary.\n(PODĄŻA)"), 0u);
+  // However drunk a save says the player is, a line is seen at most fifty
+  // times.
+  G1.LICZP = 0x7FFFFFFF;
+  std::string fifty;
+  for (int i = 0; i < 50; ++i) fifty += one;
+  EXPECT_EQ(listing().find(fifty + "(PODĄŻA)(CEL)Tu stoi szary.\n"), 0u);
   G1.LICZP = 0;
   BOOLE[43] = 1;
   EXPECT_EQ(listing().find("(PRZYZWANY)Tu stoi zły.\nNr:11 L:5\n(PODĄŻA)"), 0u);

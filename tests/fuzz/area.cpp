@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/interpreter.h"
 #include "support/game.h"
 #include "support/harness.h"
 #include "text/btf.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Start start;
   start.code_page = 5;
   start.keys = std::string("N\nJan\n") + (dwarf ? "krasnolud" : "czlowiek") + "\nwojownik\nm\n\x1b";
-  const int code = fuzz::play(start, kWalk);
+  const int code = fuzz::play(start, kWalk, 4 * MAIN::kMaxRepeat);
   fuzz::restore_file(area);
   // An area file that cannot be read ends the program with a report (1).
   FUZZ_CHECK(code == 0 || code == -1 || code == 1);

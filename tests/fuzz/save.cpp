@@ -4,6 +4,7 @@
 // commands that show, walk and let time pass, so that every value the file
 // brings is used. A damaged save is passed over and the menu comes back;
 // nothing the file holds may crash the game or reach the terminal raw.
+#include "commands/interpreter.h"
 #include "support/game.h"
 #include "support/harness.h"
 
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // "Z" at the menu, the first save of the chooser; a refused one brings the
   // menu back, where the end of the input ends the game.
   start.keys = "Z1\n";
-  const int code = fuzz::play(start, kAfterTheLoad);
+  // A loaded game may sleep through every command (a drunk character does):
+  // the keys run out after a day's worth of clock units.
+  const int code = fuzz::play(start, kAfterTheLoad, 4 * MAIN::kMaxRepeat);
   FUZZ_CHECK(code == 0 || code == -1);
   FUZZ_CHECK(fuzz::output_is_harmless());
   fuzz::clear_output();

@@ -14,7 +14,8 @@ ln -s /dev/zero "$saves/zapis2.mgz"
 
 # Virtual memory is bounded in case the device is read after all (not under
 # AddressSanitizer, which reserves more than any such bound).
-limit() { if ! ldd "$murgwal" 2>/dev/null | grep -q libasan; then ulimit -v 2000000; fi; }
+libraries=$(ldd "$murgwal" 2>/dev/null)
+limit() { if [[ "$libraries" != *libasan* ]]; then ulimit -v 2000000; fi; }
 out=$(cd "$work" && limit && printf 'Z1\nczas\nqqw\n' |
   MURGWAL_VIRTUAL_TIME=1 XDG_CONFIG_HOME="$config" timeout 20 "$murgwal" 2>&1)
 status=$?

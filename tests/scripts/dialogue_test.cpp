@@ -145,6 +145,18 @@ TEST_F(Dialogue, WillingnessToTalk) {
       << out;
 }
 
+TEST_F(Dialogue, ACreatureThatDislikesThePlayerRefusesUnlessItTalksAnyway) {
+  MOBY[17].NIECHEC = -9000;
+  const std::string out = talk("17", "");
+  EXPECT_TRUE(has(out, "Karczmarz mówi:\" Spadaj.\"") || has(out, "Karczmarz mówi:\" Nie będę z tobą gadać.\"") ||
+              has(out, "Karczmarz mówi:\" Odwal się.\"") || has(out, "Karczmarz mówi:\" Nie gadam z takimi jak ty.\""))
+      << out;
+  EXPECT_FALSE(has(out, "wyciera kufel"));
+  creatures({{17, "karczmarz", 1, {46, 69}}});
+  MOBY[17].NIECHEC = -9000;
+  EXPECT_TRUE(has(talk("17", "qqw\n"), "Karczmarz wyciera kufel."));
+}
+
 TEST_F(Dialogue, NoTalkDuringAFightAndSneakingEnds) {
   BOOLE[32] = 1;
   BOOLE[FLAG::WALKA] = 1;
@@ -249,6 +261,26 @@ TEST_F(Dialogue, APathDeeperThanThirtyChoicesIsRefused) {
   EXPECT_TRUE(has(out, "głębiej niż 30"));
 }
 
+TEST_F(Dialogue, FortyOptionsALevelAndASectionThatNeverEnds) {
+  std::vector<std::string> lines = {"17;"};
+  for (int i = 1; i <= 45; ++i)
+    for (const std::string& l : {std::string("p)"), "Opcja " + std::to_string(i), std::string(" o)"),
+                                 " Odpowiedź "_w + std::to_string(i), std::string(" ---/")})
+      lines.push_back(l);
+  lines.push_back("/");
+  dialogue(17, lines);
+  std::string out = talk("17", "41\n40\n");
+  EXPECT_TRUE(has(out, "40) Opcja 40"));
+  EXPECT_FALSE(has(out, "41) Opcja 41"));
+  EXPECT_TRUE(has(out, "więcej niż 40 opcji"));
+  EXPECT_TRUE(has(out, "Odpowiedź 40"));
+  // The file ends inside the section: told, and the walk stops there.
+  dialogue(17, {"17;", "p)", "Opcja.", " o)", " Odpowiedź."_w});
+  out = talk("17", "1\nqqw\n");
+  EXPECT_TRUE(has(out, "Odpowiedź."));
+  EXPECT_TRUE(has(out, "nie kończy się wierszem \"/\""));
+}
+
 TEST_F(Dialogue, AQuestHookAddsItsSectionAfterTheCreaturesOwn) {
   dir.write_btf("quest/q0062.qst",
                 {"0062;pilnuj", "!spr.G.1;17;", "/", "!spr.G.2", "17;", "p)", "Fałszywy.", "/", "!spr.G.1", "17;",
@@ -313,15 +345,7 @@ TEST_F(Dialogue, ARedirectStubIsFollowedOnce) {
 }
 
 TEST_F(Dialogue, AQuestCreatureTalksWithoutAFileOfItsOwn) {
-  MOBQ[240].IMIE = "ogrodnik Wit";
-  MOBQ[240].INF.NUMER = 240;
-  MOBQ[240].INF.RASA = 1;
-  MOBQ[240].ID = "ogr";
-  MOBQ[240].ZMATRYCY = 0;
-  G1.BOOLE_MOBY[240] = true;
-  MOBY[240].LOKACMOB = G1.LOKAC;
-  dir.write_btf("dat/mobyq.dat", {"*ogrodnik Wit", "ogrodnik Wit", "a", "b", "c", "d", "0;", "0;", "x", "",
-                                  "koniec pliku!"});
+  gardener();
   dir.write_btf("dat/textsnew.dat", {"inny;", "/", "ogrodnik Wit;", "Ogrodnik unosi kapelusz.", "/"});
   EXPECT_TRUE(has(talk("240", ""), "Ogrodnik unosi kapelusz."));
 }

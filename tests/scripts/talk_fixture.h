@@ -61,6 +61,20 @@ struct TalkTest : scripttest::ScriptTest {
     creatures::reset_cache();
   }
 
+  // The gardener, a quest creature without a template, in slot 240 on the
+  // player's square, with his texts.
+  void gardener() {
+    MOBQ[240].IMIE = "ogrodnik Wit";
+    MOBQ[240].ID = "ogr";
+    MOBQ[240].ZMATRYCY = 0;
+    MOBQ[240].INF.NUMER = 240;
+    MOBQ[240].INF.RASA = 1;
+    G1.BOOLE_MOBY[240] = true;
+    MOBY[240].LOKACMOB = G1.LOKAC;
+    dir.write_btf("dat/mobyq.dat", {"*ogrodnik Wit", "ogrodnik Wit", "a", "b", "c", "d", "0;", "0;", "x", "",
+                                    "koniec pliku!"});
+  }
+
   // Creature n's dialogue file.
   void dialogue(Word n, const std::vector<std::string>& lines) {
     dir.write_btf(dialogue::file_of(n), lines);

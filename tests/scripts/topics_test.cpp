@@ -97,14 +97,7 @@ TEST_F(Asking, NoQuestionsOrNoFileMeansNothingKnown) {
 }
 
 TEST_F(Asking, QuestCreaturesAskedInTheirOwnSection) {
-  MOBQ[240].IMIE = "ogrodnik Wit";
-  MOBQ[240].ID = "ogr";
-  MOBQ[240].INF.NUMER = 240;
-  MOBQ[240].INF.RASA = 1;
-  G1.BOOLE_MOBY[240] = true;
-  MOBY[240].LOKACMOB = G1.LOKAC;
-  dir.write_btf("dat/mobyq.dat", {"*ogrodnik Wit", "ogrodnik Wit", "a", "b", "c", "d", "0;", "0;", "x", "",
-                                  "koniec pliku!"});
+  gardener();
   dir.write_btf("gad/texts3.gad", {"%pytania:kowal", "%dek:dzik", "%def:dzik", "Kowal: nie wiem.", "/", "",
                                    "%pytania:ogrodnik Wit", "%dek:dzik", "%dek:róże"_w, "%def:dzik", "Stary odyniec.",
                                    "/", "", "%pytania:zielarka", "%def:roze", "Piękne róże.", "/", "",

@@ -33,6 +33,7 @@
 #include "support/harness.h"
 #include "text/qlist.h"
 #include "text/random.h"
+#include "world/clock.h"
 
 namespace fuzz {
 
@@ -110,9 +111,11 @@ Start start_for(std::uint8_t choice) {
   return s;
 }
 
-int play(const Start& start, const std::string& typed) {
+int play(const Start& start, const std::string& typed, std::uint64_t budget) {
   fresh_state();
-  platform::keys::script(start.keys + typed);
+  const std::uint64_t from = KAVPN2::JEDNOSTKI;
+  if (budget == 0) platform::keys::script(start.keys + typed);
+  else platform::keys::script(start.keys + typed, [from, budget] { return KAVPN2::JEDNOSTKI - from < budget; });
   const int code = run([&] { MAIN::MURGWAL({"/cp" + std::to_string(start.code_page)}); });
   platform::keys::unscript();
   std::error_code ec;

@@ -23,7 +23,9 @@ Start start_for(std::uint8_t choice);
 
 // Runs the game from its start (start-up, menu, the new character, the main
 // loop) on the keys `typed` after those of the start; returns the exit code.
-// The saves and journal it wrote are removed afterwards.
-int play(const Start& start, const std::string& typed);
+// The saves and journal it wrote are removed afterwards. With a budget, the
+// keys run out once that many clock units have passed: a line already typed
+// still runs to its end, but no more lines follow.
+int play(const Start& start, const std::string& typed, std::uint64_t budget = 0);
 
 }  // namespace fuzz
