@@ -3,7 +3,8 @@
 # stamped with an old version, loads with the messages of the upgrade steps
 # and plays on; stamped 58 beside the version-58 file set of the same game it
 # is imported into a save of this version, the program ends, and the next
-# start loads the imported game.
+# start loads the imported game. An upgraded save of Hexen finds the clerk in
+# the bureau's back room and the quests it ended begin again.
 source "$(dirname "$0")/lib.sh"
 writer=${4:?the writer of version-58 file sets}
 start_world
@@ -90,4 +91,52 @@ expect_order "Nie mozna przeniesc zapisu z wersji 58: brak pliku zapisy/zapis1.s
 cmp -s "$save" "$stamped" || check_fail "the version-58 save was changed"
 [ ! -e "$save.v58" ] || check_fail "a copy was made of a save that was not replaced"
 rm -f "$original" "$stamped"
+
+# What the upgrades name is in the world. A dwarf in Hexen begins the swamp
+# trader's quest on the jetty and the net-maker's in the net loft, passes
+# the clerk at her counter and stops in the bureau's back room.
+start_world
+save="$config/Murgwal 1.3/zapisy/zapis1.mgz"
+moves=(
+  e e n w            # 1..4 the gate, the road, the fisherman's hut, the jetty: quest 7
+  w w                # 5..6 the boatwright's, the net loft: quest 12
+  e e e s e e e      # 7..13 back through the village
+  n e n              # 14..16 to the bureau, its clerk at the counter
+  w                  # 17 the back room
+  przygody           # 18
+  zapisz             # 19
+  qqw
+)
+play /cp3 < <(printf 'N\nBorin\nkrasnolud\nwojownik\nm\n\033'; printf '%s\n' "${moves[@]}")
+expect_status 0
+expect_answer 4 "Handlarka Jadwiga wzdycha ciezko na twoj widok."
+expect_answer 6 "Sieciarka Dobrawa odklada robote"
+expect_answer 16 "Urzedniczka biura przygod przeglada papiery"
+expect_answer 17 "Zaplecze biura"
+expect_not_answer 17 "Urzedniczka biura przygod"
+expect_answer 18 "Handlarka z bagien"
+expect_answer 18 "Tkacze"
+[ -f "$save" ] || check_fail "no save at $save"
+# Saved by version 60: the step to 61 moves the clerk into the back room,
+# the one to 72 ends both quests, and the jetty begins the trader's again.
+put_byte "$save" 0 60
+moves=(
+  przygody           # 1 none
+  e                  # 2 the counter without its clerk
+  s w s w w w n w    # 3..10 back to the jetty: quest 7 again
+  przygody           # 11
+  qqw
+)
+play /zaladuj borin /cp3 < <(printf '%s\n' "${moves[@]}")
+expect_status 0
+expect_order "Konwersja do wersji v61...gotowe." "Konwersja do wersji v76...gotowe." "Zaplecze biura" \
+  "Urzedniczka biura przygod przeglada papiery"
+expect_not_answer 1 "Handlarka z bagien"
+expect_not_answer 1 "Tkacze"
+expect_answer 2 "Biuro przygod w Hexen"
+expect_not_answer 2 "Urzedniczka"
+expect_answer 10 "Handlarka Jadwiga wzdycha ciezko na twoj widok."
+expect_answer 11 "Handlarka z bagien"
+expect_not_answer 11 "Tkacze"
+expect_not "Blad"
 finish

@@ -8,9 +8,10 @@
 # reward. Once more in UTF-8 with Polish letters, with the clerk in Hexen who
 # talks from the Murgwal clerk's file.
 #
-# The kind of job the bureau gives is drawn. The game repeats exactly, so
-# the script first tries a few ways of spending the time before the counter
-# (looking around k times) and plays the one that gives a job of finding a
+# The kind of job the bureau gives is drawn, from the clock. The game repeats
+# exactly, so the script first tries a few ways of spending the time before
+# the counter (resting k half-hours: a rest lets the clock run, where
+# looking around would not) and plays the one that gives a job of finding a
 # hidden item on a square whose way it knows.
 source "$(dirname "$0")/lib.sh"
 
@@ -52,7 +53,7 @@ found=""
 for k in $(seq 0 40); do
   start_world
   pad=()
-  for ((i = 0; i < k; i++)); do pad+=(rozejrzyj); done
+  for ((i = 0; i < k; i++)); do pad+=(odpoczywaj); done
   play /cp3 < <(printf '%s' "$hero"; printf '%s\n' "${talk[@]}" "${pad[@]}" "przyjmij zad" qqw)
   briefing=${out##*Szef mowi:}
   [[ "$briefing" == *"Masz znalezc przedmiot o nazwie"* ]] || continue
@@ -68,7 +69,8 @@ done
 read -ra go <<<"${there[$found]}"
 read -ra come <<<"${back[$found]}"
 n_talk=27
-n_take=$((n_talk + ${#pad[@]} + 1))
+# A half-hour of rest ends with the prompt of its own, so each counts twice.
+n_take=$((n_talk + 2 * ${#pad[@]} + 1))
 n_get=$((n_take + ${#go[@]} + 1))
 n_hand=$((n_get + ${#come[@]} + 1))
 moves=("${talk[@]}" "${pad[@]}" "przyjmij zad" "${go[@]}" "wez $item" "${come[@]}" "zdaj zadanie" ekwipunek

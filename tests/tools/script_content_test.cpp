@@ -15,6 +15,7 @@
 #include "codec/cp1250.h"
 #include "creatures/questslots.h"
 #include "creatures/registry.h"
+#include "scripts/quests.h"
 #include "state/questmobs.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
@@ -133,18 +134,26 @@ TEST_F(ScriptContent, EveryBlockEndsAndEveryStateItNamesExists) {
   }
 }
 
+// A quest begins in the state its starting action names (quest 22 in its
+// first state "0022;", the others in "start"), so that state has a section.
 TEST_F(ScriptContent, EveryQuestStartedHasItsFileAndTitle) {
-  std::set<std::string> started;
-  const std::regex start("^~zrob\\.\\[\\.([0-9]{4});.*");
+  std::set<std::string> started, states;
+  const std::regex start("^~zrob\\.\\[\\.(([0-9]{4});.*)");
   for (const std::string& l : all_script_lines()) {
     std::smatch m;
-    if (std::regex_match(l, m, start)) started.insert(m[1]);
+    if (!std::regex_match(l, m, start)) continue;
+    started.insert(m[2]);
+    states.insert(m[1]);
   }
-  EXPECT_EQ(started, (std::set<std::string>{"0042", "0062"}));
+  EXPECT_EQ(started, (std::set<std::string>{"0005", "0007", "0011", "0012", "0022", "0033", "0042", "0050", "0062"}));
   for (const std::string& id : started) {
     EXPECT_TRUE(fs::exists("quest/q" + id + ".qst")) << id;
-    const V lines = btf::read_all_lines("quest/q" + id + ".qst");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), id + ";start"), lines.end()) << id;
+    EXPECT_FALSE(QUESTS::QUEST_GET_NAZWA(static_cast<Byte>(std::stoi(id))).empty()) << id << ": no title";
+  }
+  EXPECT_TRUE(states.count("0022;")) << "quest 22 begins in its first state";
+  for (const std::string& state : states) {
+    const V lines = btf::read_all_lines("quest/q" + state.substr(0, 4) + ".qst");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), state), lines.end()) << state << " has no section";
   }
 }
 
@@ -156,7 +165,10 @@ TEST_F(ScriptContent, EveryCreatureMadeHasItsRecordAndTexts) {
                                  "zombiak"_w, "elemental ziemi"_w, "elemental wody"_w, "sokół"_w,
                                  "podróżnik"_w};
   const std::set<std::string> summoned(names.begin(), names.end());
+  // The girl the upgrade of a save of version 59 makes, and the watcher
+  // that of version 70 takes away.
   names.insert("dziewczynka");
+  names.insert("obserwator");
   const std::regex make("^~zrob\\.<\\.[^;]*;([^;]*);.*");
   for (const std::string& l : all_script_lines()) {
     std::smatch m;

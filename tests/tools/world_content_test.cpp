@@ -33,6 +33,7 @@
 #include "state/world.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
+#include "support/world_reading.h"
 #include "text/btf.h"
 #include "text/codepage.h"
 #include "text/scrambler.h"
@@ -227,14 +228,7 @@ class WorldContent : public ::testing::Test {
                                 [](std::span<const Byte> r) { return items::decode_record(r); });
   }
 
-  void TearDown() override {
-    world::forget_area_files();
-    COMMON::INITPLIKBTF();
-    NEWGAD::INITOBIEKTS();
-    AREA.LAST = 0;
-    AREA.PLIK.clear();
-    LOKRELOADING = false;
-  }
+  void TearDown() override { testsupport::forget_world_reading(); }
 
   template <class T, class Decode>
   static std::vector<T> records(const std::string& name, std::size_t size, Decode decode) {
@@ -613,11 +607,14 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
     }
 
     // Its text record: five names, two item lists, the sighting line and a
-    // description of at most six lines.
+    // description of at most six lines. Creatures alike share a record: the
+    // lines of numbers after its key name the others, and every reader
+    // passes over them.
     auto at = std::find(moby.begin(), moby.end(), std::to_string(n));
     ASSERT_NE(at, moby.end()) << c << " has no text in dat/moby.dat";
+    for (++at; at != moby.end() && COMMON::CZYLICZB(*at);) ++at;
     std::vector<std::string> f;
-    for (++at; at != moby.end() && !at->empty(); ++at) f.push_back(*at);
+    for (; at != moby.end() && !at->empty(); ++at) f.push_back(*at);
     ASSERT_GE(f.size(), 9u) << c << ": names, item lists, sighting and description";
     for (int i = 0; i < 5; ++i) {
       EXPECT_FALSE(f[i].empty()) << c;
@@ -635,8 +632,9 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
     EXPECT_LE(f.size() - 8, 6u) << c << ": the description";
     for (std::size_t i = 8; i < f.size(); ++i) EXPECT_LE(width(f[i]), 78u) << c << ": " << f[i];
   }
+  // The demo world stays small.
   EXPECT_GE(placed, 6);
-  EXPECT_LE(placed, 60);
+  EXPECT_LE(placed, 150);
 }
 
 TEST_F(WorldContent, AnAppraiserAndASpringForTheItemCommands) {
