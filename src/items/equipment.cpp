@@ -116,11 +116,14 @@ void UZBROJENIE(const TOBJLIST& OL) {
     Shown s{OL.OBJ[i].NUMER, OL.OBJ[i].ILOSC, TOBJ{}};
     if (s.nr != 0 && DAWAJOBJ(s.nr, s.o)) worn.push_back(s);
   }
-  // Items of slot 0 are worn without a place of their own: not listed.
+  // Items of slot 0 are worn without a place of their own: not listed. A
+  // stack shows a line per piece, and (however many pieces a save says it
+  // holds) no more lines than the list has places.
+  const LongInt most = TOBJLIST::MAX;
   for (Byte slot : kSlotOrder)
     for (const Shown& s : worn)
       if (s.o.IL == slot)
-        for (LongInt piece = 0; piece < s.ilosc; ++piece)
+        for (LongInt piece = 0; piece < std::min(s.ilosc, most); ++piece)
           TARVIK::PISZLN(items::slot_label(slot) + s.o.NAZWA.str());
 }
 

@@ -107,4 +107,15 @@ TEST_F(Listings, TheWornItemsByTheirSlotsHeadToToe) {
             "W prawej ręce               miecz\n");
 }
 
+// However many pieces a save says a worn stack holds, the listing shows no
+// more lines of it than the list has places.
+TEST_F(Listings, AWornStackIsListedAtMostSixtyTimes) {
+  wear(RING, 2);
+  G1.NASOBIE.OBJ[1].ILOSC = 0x7FFFFFFF;
+  KAVPN2::UZBROJENIE(G1.NASOBIE);
+  std::string sixty;
+  for (int i = 0; i < 60; ++i) sixty += "Na palcu                    pierścień\n";
+  EXPECT_EQ(output(), sixty);
+}
+
 }  // namespace
