@@ -410,11 +410,12 @@ walkthrough_keys() {
   step worn uzbrojenie
   # --- The arrest at the east gate: a criminal's name, earned by the cheat
   # word that sets the reputation, where a real one would take hours of
-  # crimes. The days of the sentence pass by the cheat word "22" (a day
-  # each, hunger and thirst held back; resting them out would take hours):
-  # the sentence is at most four days.
+  # crimes; brought down to the floor, whatever his deeds earned him so far,
+  # which lies in the band the guards arrest. The days of the sentence pass
+  # by the cheat word "22" (a day each, hunger and thirst held back; resting
+  # them out would take hours): the sentence is at most four days.
   add s s w u w w w w
-  step infamy '~zrob.p.-120'
+  step infamy '~zrob.p.-250'
   step arrest w a
   step day1 22
   add 22 22 22 22
