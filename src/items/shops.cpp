@@ -40,8 +40,10 @@ LongInt restock(LongInt target, LongInt held) {
   if (target <= 0 || held >= target) return 0;
   // A third of the target per turnover, but at least one piece: a target of
   // one or two pieces would never be refilled otherwise.
+  // Counts from the shop file may be anything: the gap is taken wide.
   const LongInt step = std::max<LongInt>(target / 3, 1);
-  return held + step > target ? target - held : step;
+  const std::int64_t gap = std::int64_t{target} - held;
+  return step > gap ? static_cast<LongInt>(gap) : step;
 }
 
 }  // namespace items

@@ -66,6 +66,8 @@ TEST(TradePrices, TheRestockFillsAThirdOfTheTargetAtLeastOnePiece) {
   } cases[] = {
       {9, 8, 1}, {9, 2, 3}, {9, 7, 2}, {9, 9, 0}, {9, 12, 0}, {2, 0, 1}, {2, 1, 1}, {1, 0, 1}, {30, 0, 10},
       {0, 0, 0}, {-1, 0, 0},
+      // Counts of a damaged shop file: no overflow on the way.
+      {2147483647, 2147483600, 47}, {2147483647, -2147483647 - 1, 715827882},
   };
   for (const auto& c : cases) EXPECT_EQ(items::restock(c.target, c.held), c.added) << c.target << "/" << c.held;
 }
