@@ -16,6 +16,13 @@ constexpr std::size_t kLabelMax = 81;
 // reach their own number again; a chain this deep is a loop in the content.
 constexpr int kMaxDepth = 16;
 int g_depth = 0;
+// A script that runs itself twice doubles its work at every level, so the
+// depth alone lets one event run tens of thousands of scripts: the scripts
+// one outermost run starts are counted too, and past the budget the rest
+// are skipped.
+constexpr int kMaxRuns = 1000;
+int g_runs = 0;
+bool g_limit_reported = false;
 
 std::string padded(Word nr) {
   std::string s = std::to_string(nr);
@@ -40,8 +47,18 @@ Word RUN_SKRYPT(Word NR, const std::string& PLIK, const std::string& ETYKIETA) {
     scripts::report("skryptu", "skrypt bez numeru i bez nazwy pliku.");
     return result;
   }
-  if (g_depth >= kMaxDepth) {
-    scripts::report(name, "skrypty wywołują się nawzajem zbyt głęboko; skrypt pominięty."_w);
+  if (g_depth == 0) {
+    g_runs = 0;
+    g_limit_reported = false;
+  }
+  const bool too_deep = g_depth >= kMaxDepth;
+  if (too_deep || ++g_runs > kMaxRuns) {
+    // Once for the outermost run: a loop meets its limit on every branch.
+    if (!g_limit_reported) {
+      g_limit_reported = true;
+      scripts::report(name, too_deep ? "skrypty wywołują się nawzajem zbyt głęboko; skrypt pominięty."_w
+                                     : "jedno zdarzenie uruchomiło ponad 1000 skryptów; reszta pominięta."_w);
+    }
     return result;
   }
   Depth depth;

@@ -93,4 +93,19 @@ TEST_F(Events, AScriptThatRunsItselfEnds) {
   EXPECT_NE(output().find("zbyt głęboko"), std::string::npos);
 }
 
+// Twice itself at every level: without a budget one run would be 2^16
+// scripts, with a report at each of the deepest.
+TEST_F(Events, AScriptThatRunsItselfTwiceStopsAtTheBudgetWithOneReport) {
+  script(16, {"016;", "!spr.!.", "~zrob.l.+1", "~zrob.@.16", "~zrob.@.16", "/"});
+  NEWGAD::RUN_SKRYPT(16, "", "");
+  const std::string out = output();
+  const std::string report = "zbyt głęboko";
+  std::size_t reports = 0;
+  for (std::size_t at = out.find(report); at != std::string::npos; at = out.find(report, at + 1)) ++reports;
+  EXPECT_EQ(reports, 1u) << out.substr(0, 400);
+  // Run again, the limits start afresh.
+  NEWGAD::RUN_SKRYPT(16, "", "");
+  EXPECT_NE(output().find(report), std::string::npos);
+}
+
 }  // namespace
