@@ -1,6 +1,7 @@
 #include "text/textfile.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/files.h"
 #include "text/btf.h"
@@ -40,14 +41,36 @@ std::size_t Lines::Section::first_equal(std::string_view text) const {
   return it == first.end() ? npos : it->second;
 }
 
+namespace {
+
+// The first of `texts` (the entries, as written or folded) that begins with
+// p, by the index of the prefixes' first kPrefixIndexed bytes.
+template <typename Text>
+std::size_t first_with_prefix(const std::unordered_map<std::string_view, std::uint32_t>& index,
+                              const std::vector<Text>& texts, std::string_view p) {
+  auto text = [](const Text& t) -> std::string_view {
+    if constexpr (std::is_pointer_v<Text>) {
+      return *t;
+    } else {
+      return t;
+    }
+  };
+  auto it = index.find(p.substr(0, Lines::Section::kPrefixIndexed));
+  if (it == index.end()) return Lines::npos;
+  if (p.size() <= Lines::Section::kPrefixIndexed) return it->second;
+  for (std::size_t k = it->second; k < texts.size(); ++k)
+    if (text(texts[k]).substr(0, p.size()) == p) return k;
+  return Lines::npos;
+}
+
+}  // namespace
+
 std::size_t Lines::Section::first_raw_prefix(std::string_view p) const {
-  auto it = raw_prefix.find(p);
-  return it == raw_prefix.end() ? npos : it->second;
+  return first_with_prefix(raw_prefix, entries, p);
 }
 
 std::size_t Lines::Section::first_ascii_prefix(std::string_view p) const {
-  auto it = ascii_prefix.find(p);
-  return it == ascii_prefix.end() ? npos : it->second;
+  return first_with_prefix(ascii_prefix, ascii_, p);
 }
 
 const Lines::Section& Lines::section(const std::string& start, const std::string& stop) const {
@@ -70,8 +93,9 @@ const Lines::Section& Lines::section(const std::string& start, const std::string
     const std::string& raw = *s->entries[k];
     const std::string& ascii = s->ascii_[k];
     s->first.emplace(std::string_view(raw), k);
-    for (std::size_t n = 1; n <= raw.size(); ++n) s->raw_prefix.emplace(std::string_view(raw).substr(0, n), k);
-    for (std::size_t n = 1; n <= ascii.size(); ++n)
+    for (std::size_t n = 1; n <= std::min(raw.size(), Section::kPrefixIndexed); ++n)
+      s->raw_prefix.emplace(std::string_view(raw).substr(0, n), k);
+    for (std::size_t n = 1; n <= std::min(ascii.size(), Section::kPrefixIndexed); ++n)
       s->ascii_prefix.emplace(std::string_view(ascii).substr(0, n), k);
   }
   return *sections_.emplace(std::move(key), std::move(s)).first->second;

@@ -44,8 +44,11 @@ class Lines {
   struct Section {
     bool present = false;  // the file holds the start line
     std::vector<const std::string*> entries;
-    // Every prefix of an entry (as written, and folded to plain ASCII with
-    // COMMON::KONWERT code page 3) -> the first entry it begins.
+    // Every prefix of an entry up to kPrefixIndexed bytes (as written, and
+    // folded to plain ASCII with COMMON::KONWERT code page 3) -> the first
+    // entry it begins. Longer prefixes start from their indexed beginning
+    // and scan: indexing every length would cost the square of a line.
+    static constexpr std::size_t kPrefixIndexed = 16;
     std::unordered_map<std::string_view, std::uint32_t> raw_prefix, ascii_prefix;
     // Entry text -> the first entry of that text.
     std::unordered_map<std::string_view, std::uint32_t> first;

@@ -18,10 +18,12 @@ namespace {
 std::vector<std::string> words_of(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words = {"", "rozkazy:", "rozkazy::", "konfig:", "pliki:", "koniec pliku!",
                                     "p", "po", "n", "d1", "(1,1,0)"};
-  // Lines of a sound file are the likeliest keys and entries.
+  // Lines of a sound file are the likeliest keys and entries. Each one is
+  // also a section's start, whose index covers the rest of the file: a few
+  // are enough, and a file of long lines stays quick.
   std::vector<std::string> lines;
   if (fuzz::run([&] { lines = btf::read_all_lines("dat/tn.dat"); }) == -1)
-    for (std::size_t i = 0; i < lines.size() && i < 24; ++i) words.push_back(lines[i]);
+    for (std::size_t i = 0; i < lines.size() && i < 8; ++i) words.push_back(lines[i]);
   if (size > 0) words.emplace_back(reinterpret_cast<const char*>(data), size < 8 ? size : 8);
   return words;
 }

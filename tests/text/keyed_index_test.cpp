@@ -29,10 +29,13 @@ namespace {
 
 // Lines that make keys, near-keys and their folded twins meet: the same word
 // with and without diacritics, prefixes of each other, numbers, the list
-// end, section bounds that may be missing or doubled.
+// end, section bounds that may be missing or doubled; and long words that
+// part only after the length of the prefixes an index holds.
 const V kWords = {"ka", "ką"_w, "kat", "kąt"_w, "k", "koń"_w, "kon", "zażółć"_w, "zazolc", "@",
                   "12", "7", "", "", "pomoc:ka", "koniec pliku!", "rozkazy:", "rozkazy::", "konfig:",
-                  "konfig::", "(1,1,0)", "ka1", "kat1", "Ka", "KĄT"_w, "północ"_w, "po", "p"};
+                  "konfig::", "(1,1,0)", "ka1", "kat1", "Ka", "KĄT"_w, "północ"_w, "po", "p",
+                  std::string(20, 'k') + "x", std::string(20, 'k') + "y", std::string(18, 'k'),
+                  std::string(24, 'k') + "ą"_w, std::string(24, 'k') + "a", std::string(16, 'k')};
 
 V random_file(std::mt19937& g) {
   V lines;
