@@ -409,12 +409,14 @@ walkthrough_keys() {
   step wear_torch2 "załóż pochodnia"
   step worn uzbrojenie
   # --- The arrest at the east gate: a criminal's name, earned by the cheat
-  # word that sets the reputation, where a real one would take hours of
-  # crimes. The days of the sentence pass by the cheat word "22" (a day
-  # each, hunger and thirst held back; resting them out would take hours):
-  # the sentence is at most four days.
+  # word that adds to the reputation, where a real one would take hours of
+  # crimes. Guards arrest from -115 down to -125: the hunter's 5, and the 2
+  # or 3 the bureau's job may have added, less 127 stand within that. The
+  # days of the sentence pass by the cheat word "22" (a day each, hunger and
+  # thirst held back; resting them out would take hours): the sentence is
+  # at most four days.
   add s s w u w w w w
-  step infamy '~zrob.p.-120'
+  step infamy '~zrob.p.-127'
   step arrest w a
   step day1 22
   add 22 22 22 22
