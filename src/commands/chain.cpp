@@ -163,8 +163,8 @@ Next bank(void (*f)(), const std::string& question) {
 
 // ---- aliases --------------------------------------------------------------
 
-// An alias is kept as typed, in the player's code page, so that its body
-// runs as typed; on the screen it is shown as game text like any other.
+// An alias body is kept as typed, in the player's code page, so that it runs
+// as typed; on the screen it is shown as game text like any other.
 std::string shown(const std::string& typed) {
   std::string s = typed;
   COMMON::KONWERT_ZDO(s, G1.TRYB, 2);
@@ -174,7 +174,7 @@ std::string shown(const std::string& typed) {
 Next alias_list() {
   TARVIK::PISZLN("A oto twoje aliasy:");
   for (const ALIE& a : ALIAS)
-    if (!a.CO.empty()) TARVIK::PISZLN(shown(a.CO.str()) + "  " + shown(a.DALEJ.str()));
+    if (!a.CO.empty()) TARVIK::PISZLN(a.CO.str() + "  " + shown(a.DALEJ.str()));
   return Next::GO;
 }
 
@@ -199,14 +199,19 @@ Next alias_define(const std::string& rest) {
     TARVIK::PISZLN2("Musisz podać choć jedną komendę."_w);
     return Next::GO;
   }
-  const PStr<10> co = name;
+  // The name as typed, in small letters, kept as game text: a letter takes
+  // one of its ten places and it is shown as it was typed. A slot whose name
+  // the same words match is taken over.
+  std::string typed = COMMON::DOWNCASE(ROZKAZ_OB[2].str(), G1.TRYB);
+  COMMON::KONWERT_ZDO(typed, G1.TRYB, 2);
+  const PStr<10> co = typed;
   for (ALIE& a : ALIAS) {
-    if (!a.CO.empty() && a.CO != co) continue;
+    if (!a.CO.empty() && plain_alias_name(a.CO.view()) != plain_alias_name(co.view())) continue;
     a.CO = co;
     std::string body = rest;
     if (body.empty() || body.back() != ';') body += ';';
     a.DALEJ = body;
-    TARVIK::PISZLN("Polecenie: \"" + shown(a.CO.str()) + "\" oznacza teraz:" + shown(a.DALEJ.str()) + ".");
+    TARVIK::PISZLN("Polecenie: \"" + a.CO.str() + "\" oznacza teraz:" + shown(a.DALEJ.str()) + ".");
     return Next::CHAIN_END;
   }
   return Next::GO;  // forty other names: nothing is stored
@@ -214,8 +219,8 @@ Next alias_define(const std::string& rest) {
 
 Next alias_remove() {
   for (ALIE& a : ALIAS) {
-    if (a.CO.empty() || a.CO.view() != ROZKAZ[2].view()) continue;
-    TARVIK::PISZLN("Usuwasz alias o nazwie \"" + shown(a.CO.str()) + "\".");
+    if (a.CO.empty() || plain_alias_name(a.CO.view()) != ROZKAZ[2].view()) continue;
+    TARVIK::PISZLN("Usuwasz alias o nazwie \"" + a.CO.str() + "\".");
     a = ALIE{};
   }
   return Next::GO;

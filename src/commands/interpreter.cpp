@@ -243,7 +243,7 @@ void split_and_fold(const std::string& line) {
 bool run_alias() {
   for (int a = 1; a <= 40; ++a) {
     // An empty first word matches a free slot, whose empty body runs nothing.
-    if (ROZKAZ[1].view() != ALIAS[a].CO.view()) continue;
+    if (ROZKAZ[1].view() != plain_alias_name(ALIAS[a].CO.view())) continue;
     if (std::find(g_expansion.active.begin(), g_expansion.active.end(), a) != g_expansion.active.end()) {
       stop_expansion("Alias wywołuje sam siebie: przerwano."_w);
       return true;
@@ -294,6 +294,12 @@ void chain_end(bool known) {
 }
 
 }  // namespace
+
+std::string plain_alias_name(std::string_view name) {
+  std::string s(name);
+  COMMON::KONWERT_ZDO(s, 2, 3);
+  return s;
+}
 
 void CHECKS(const std::string& argument) {
   std::string line = cut(argument, 255);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "codec/types.h"
 
@@ -14,6 +15,11 @@ inline bool S2T = false;           // the command has a second word
 inline LongInt ILEROZKAZOW = 0;    // repetitions of the current line still to run
 
 void CHECKS(const std::string& line);
+
+// An alias name is kept as game text with the letters it was typed with, so
+// that it is shown as typed; a typed word, folded to plain letters, matches
+// the name folded alike.
+std::string plain_alias_name(std::string_view name);
 
 // The most rounds one typed line runs: its repeat count, and all the commands
 // its aliases expand into.

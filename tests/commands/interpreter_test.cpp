@@ -125,6 +125,39 @@ TEST_F(Interpreter, AliasesAreDefinedUsedRefusedAndRemoved) {
   EXPECT_EQ(text.take(), "Którego aliasa chcesz usunąć?\n");
 }
 
+// An alias name keeps the letters it was typed with (small, as game text,
+// one place a letter) and is shown so on the screen; it is used and removed by the same
+// words typed with or without the letters, in every code page.
+TEST_F(Interpreter, AliasNamesAreShownAsTyped) {
+  for (Byte cp : {Byte(5), Byte(1), Byte(2)}) {
+    ALIAS = TALIASY{};
+    G1.TRYB = cp;
+    auto typed = [cp](const std::string& game_text) { return COMMON::KONWERT_OUT(game_text, cp); };
+    MAIN::CHECKS(typed("alias ÓŁ czas"_w));
+    EXPECT_EQ(ALIAS[1].CO, "ół"_w) << int(cp);
+    EXPECT_EQ(text.take(), typed("Polecenie: \"ół\" oznacza teraz:czas;.\n"_w)) << int(cp);
+    MAIN::CHECKS("alias");
+    EXPECT_EQ(text.take(), typed("A oto twoje aliasy:\nół  czas;\n"_w)) << int(cp);
+    // Used as typed and without its letters: the alias line's step and the
+    // command's.
+    for (const std::string& line : {typed("ół"_w), typed("Ół"_w), std::string("ol")})
+      EXPECT_EQ(units(line), 8u) << int(cp) << " " << line;
+    // The same words name the same alias: it is taken over.
+    MAIN::CHECKS("alias ol czas;czas");
+    EXPECT_EQ(ALIAS[1].CO, "ol");
+    EXPECT_TRUE(ALIAS[2].CO.empty());
+    // Ten letters fit the name's ten places.
+    MAIN::CHECKS(typed("alias żółwżółwżó czas"_w));
+    EXPECT_EQ(ALIAS[2].CO, "żółwżółwżó"_w) << int(cp);
+    EXPECT_EQ(units("zolwzolwzo"), 8u) << int(cp);
+    text.take();
+    MAIN::CHECKS(typed("unalias żółwżółwżó"_w));
+    EXPECT_EQ(text.take(), typed("Usuwasz alias o nazwie \"żółwżółwżó\".\n"_w)) << int(cp);
+    EXPECT_TRUE(ALIAS[2].CO.empty());
+  }
+  G1.TRYB = 5;
+}
+
 TEST_F(Interpreter, FullAliasTableStoresNothing) {
   for (int a = 1; a <= 40; ++a) ALIAS[a].CO = "a" + std::to_string(a);
   TALIASY before = ALIAS;

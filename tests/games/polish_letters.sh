@@ -40,7 +40,8 @@ expect_not 'Polecenie: "'
 # door from the street.
 play < <(printf "${new_game}alias xt otwórz n\nalias ół czas\nalias\nół\nqqw\n")
 expect 'Polecenie: "xt" oznacza teraz:otwórz n;.'
-expect_order "A oto twoje aliasy:" "xt  otwórz n;" "czas;"
+expect 'Polecenie: "ół" oznacza teraz:czas;.'
+expect_order "A oto twoje aliasy:" "xt  otwórz n;" "ół  czas;"
 expect_not "�"
 expect "Jest w okolicach godziny"
 
