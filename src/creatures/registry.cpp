@@ -1,6 +1,5 @@
 #include "creatures/registry.h"
 
-#include <fstream>
 #include <string>
 
 #include "codec/cp1250.h"
@@ -129,23 +128,18 @@ bool DAWAJMOB(Word n, TSMOB& m) {
       return true;
     }
   }
-  // One record is read per miss; the wanderers and hunters of an area ask
-  // for many creatures in turn.
+  // A miss decodes one record of the file's held bytes; the wanderers and
+  // hunters of an area ask for many creatures in turn.
   const std::string name = creatures::STATIC_FILE;
-  std::ifstream f(platform::files::game_path(name), std::ios::binary);
-  if (!f) throw codec::DamagedData(name + ": the file cannot be read");
-  f.seekg(0, std::ios::end);
-  const std::streamoff size = f.tellg();
-  if (size < 0) throw codec::DamagedData(name + ": the file cannot be read");
-  const auto at = static_cast<std::streamoff>(n - 1) * static_cast<std::streamoff>(kStaticSize);
-  if (size < at + static_cast<std::streamoff>(kStaticSize)) {
+  const platform::files::Held file = platform::files::held(platform::files::game_path(name));
+  if (!file) throw codec::DamagedData(name + ": the file cannot be read");
+  const std::size_t at = static_cast<std::size_t>(n - 1) * kStaticSize;
+  if (file->size() < at + kStaticSize) {
     missing();  // never read past the end of a short file
     return false;
   }
-  std::vector<Byte> image(kStaticSize);
-  f.seekg(at);
-  f.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (!f) throw codec::DamagedData(name + ": record " + COMMON::SES(n - 1) + " cannot be read");
+  const std::vector<Byte> image(file->begin() + static_cast<std::ptrdiff_t>(at),
+                                file->begin() + static_cast<std::ptrdiff_t>(at + kStaticSize));
   TSMOB r = codec::decode<TSMOB>(image, name);
   r.NUMER = n;
   DAWAJMOB_STATIC_MOB = r;

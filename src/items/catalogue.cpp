@@ -1,5 +1,6 @@
 #include "items/catalogue.h"
 
+#include <algorithm>
 #include <array>
 
 #include "codec/cp1250.h"
@@ -139,19 +140,18 @@ bool DAWAJOBJ(Word NUMER, TOBJ& OBJ) {
     OBJ = cache;
     return true;
   }
-  // The catalogue is never loaded whole: one record is read per miss (with
-  // no stream set up for it: a listing reads a record per line).
-  const auto size = platform::files::size(items::CATALOGUE);
-  if (!size) unreadable("cannot be opened");
-  const auto records = *size / items::RECORD_SIZE;
+  // A miss decodes one record of the file's held bytes: a listing asks for
+  // a record per line, and every command for a few.
+  const platform::files::Held file = platform::files::held(items::CATALOGUE);
+  if (!file) unreadable("cannot be opened");
+  const auto records = file->size() / items::RECORD_SIZE;
   if (NUMER < 1 || NUMER > records) {
     screen::writeln("Blad - zadanie nieistniejacego przedmiotu: " + COMMON::SES(NUMER));
     return false;
   }
   std::array<Byte, items::RECORD_SIZE> image{};
-  if (!platform::files::read_at(items::CATALOGUE, static_cast<std::uint64_t>(NUMER - 1) * items::RECORD_SIZE,
-                                image.size(), image.data()))
-    unreadable("record " + COMMON::SES(NUMER - 1) + " cannot be read");
+  const auto at = file->begin() + static_cast<std::ptrdiff_t>((NUMER - 1) * items::RECORD_SIZE);
+  std::copy(at, at + static_cast<std::ptrdiff_t>(image.size()), image.begin());
   TOBJ r = items::decode_record(image);
   OBJ = r;
   // A record that names another number than its place would answer later

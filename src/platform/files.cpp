@@ -118,21 +118,6 @@ void forget(const std::string& path) {
 
 void forget_held() { store().clear(); }
 
-bool read_at(const std::string& path, std::uint64_t offset, std::size_t size, std::uint8_t* out) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = true;
-  std::size_t got = 0;
-  while (ok && got < size) {
-    ssize_t n = ::pread(fd, out + got, size - got, static_cast<off_t>(offset + got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return ok;
-}
-
 bool make_dirs(const std::string& path) {
   if (path.empty()) return false;
   std::string cur;

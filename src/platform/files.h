@@ -40,10 +40,6 @@ void forget(const std::string& path);
 // back, or its working directory (tests switching fixtures).
 void forget_held();
 
-// Reads `size` bytes at `offset` of the file into `out`, for a file read a
-// record at a time: false when it cannot be opened or holds fewer bytes
-// there.
-bool read_at(const std::string& path, std::uint64_t offset, std::size_t size, std::uint8_t* out);
 bool make_dirs(const std::string& path);  // with parents; true when it exists afterwards
 bool remove(const std::string& path);
 // Creates the file empty, only when no file of that name exists: the one

@@ -3,6 +3,7 @@
 #include "codec/cp1250.h"
 #include "items/catalogue.h"
 #include "items/item_fixture.h"
+#include "platform/files.h"
 #include "text/scrambler.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(Catalogue, TheCacheAnswersWithoutTheFileAndAMissingFileIsFatal) {
   TOBJ o{};
   ASSERT_TRUE(KAVPN2::DAWAJOBJ(itemtest::RING, o));
   std::filesystem::remove(items::CATALOGUE);
+  platform::files::forget(items::CATALOGUE);
   TOBJ again{};
   ASSERT_TRUE(KAVPN2::DAWAJOBJ(itemtest::RING, again));
   EXPECT_EQ(again, o);
@@ -125,6 +127,7 @@ TEST_F(Catalogue, ADamagedRecordIsFatal) {
     std::ofstream f(items::CATALOGUE, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
+  platform::files::forget(items::CATALOGUE);
   TOBJ o{};
   EXPECT_THROW(KAVPN2::DAWAJOBJ(itemtest::STONE, o), codec::DamagedData);
   EXPECT_TRUE(KAVPN2::DAWAJOBJ(itemtest::ROPE, o));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "items/catalogue.h"
+#include "platform/files.h"
 #include "state/item.h"
 #include "state/player.h"
 #include "support/text_state.h"
@@ -67,6 +68,7 @@ inline void write_catalogue(const std::vector<TOBJ>& records) {
     std::vector<Byte> image = items::encode_record(r);
     f.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
   }
+  platform::files::forget(items::CATALOGUE);  // written behind the game's back
 }
 
 class Catalogue : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "creatures/arealist.h"
 #include "creatures/fixture.h"
 #include "items/catalogue.h"
+#include "platform/files.h"
 #include "state/arealist.h"
 #include "state/command.h"
 #include "state/creatures.h"
@@ -87,8 +88,11 @@ class MoveTest : public worldtest::WorldTest {
   static void write(const std::string& name, const std::vector<Byte>& bytes) {
     std::filesystem::path p(name);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream f(name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    {
+      std::ofstream f(name, std::ios::binary | std::ios::trunc);
+      f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    platform::files::forget(name);  // written behind the game's back
   }
 
   static void doors_file(const std::vector<TDRZWI>& records) {
