@@ -35,7 +35,10 @@ void new_player() {
   G1.SILA = 30;
   G1.PRZYSOBIE.CZYP = 0;
   G1.NASOBIE.CZYP = 1;
-  for (Word n = 1; n <= MOBY_MAX; ++n) G1.BOOLE_MOBY[n] = true;
+  // Every creature the world places is alive; the unplaced ones all stand
+  // at the zero square, where a trader of a wild shop file would meet a
+  // thousand of them, which no game does.
+  for (Word n = 1; n <= MOBY_MAX; ++n) G1.BOOLE_MOBY[n] = !(MOBY[n].LOKACMOB == TLOKWSP{});
   TARVIK::ADDGOLD(5000);
 }
 
