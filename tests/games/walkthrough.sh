@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The whole game as one player plays it: a new human hunter, in one game,
-# reads the help, walks and looks through every area of the demo world,
-# opens a door with its key, pushes a boulder aside and picks a lock, takes
-# and wears things, eats and drinks, buys and sells with haggling, banks and
+# reads the help, walks and looks through every area of the demo world but
+# four (the catacombs, guarded by undead that kill a hunter of his level;
+# the heath, the summit and the old galleries beyond the forest), opens a
+# door with its key, pushes a boulder aside and picks a lock, takes and
+# wears things, eats and drinks, buys and sells with haggling, banks and
 # changes money, orders a dish, brews a potion, talks through a dialogue and
 # asks about topics, takes and finishes the gardener's quest and a job of the
 # bureau, kills creatures with blows and with a summoned falcon, gains a
@@ -46,8 +48,9 @@ said help_fight "zabij <kto> - atakujesz"
 said guide "Jak grać w Murgwala"
 said skills "sidła"
 
-# --- Every area walked through: a square of each, and a thing looked at
-# in each (what "spójrz" shows of a thing a description names).
+# --- The areas walked through: a square of each, and a thing looked at
+# where the area has one (what "spójrz" shows of a thing a description
+# names).
 said look_road "Patrzysz na zachód."
 said clearing "Polanka w zaroślach"                  # miasto.are
 said shed "Szopa ogrodnika"                          # ogrod.are
@@ -107,6 +110,30 @@ said west_gate "Brama Zachodnia"
 said forest "Skraj puszczy"                          # puszcza.are
 said look_forest "Patrzysz na południe."
 said trees "Buki i jodły są tu tak stare"
+said lothar_yard "Podwórze"                         # lothar.are
+said lothar_look "Patrzysz na zachód."
+said lothar "Pracownia Lothara"
+said lothar "2) Może innym razem."
+said lothar "Mistrz Lothar wzrusza ramionami i wraca do swojej księgi."
+said study "Pracownia kronikarza"                    # kronika.are
+said study_map "Na starej mapie ktoś zaznaczył węglem drogę przez bagna."
+said study_desk "Ciężkie biurko z czarnego dębu"
+said terrace "Taras nad chmurami"
+said spit "Mierzeja"                                 # cypel.are
+said beach "Plaża na mierzei"
+said cape "Cypel"
+said lighthouse "Szczyt latarni"
+said cliff_path "Ścieżka nad urwiskiem"              # klify.are
+said watchtower "Stara strażnica"
+said watchtower_top "Szczyt strażnicy"
+said jetty "Pomost przy szopie"                      # przystan.are
+said boatyard "Warsztat szkutnika"
+said net_loft "Sieciarnia"
+said old_harbour "Stara przystań"
+said breakwater "Koniec falochronu"
+said shallows "Płytkie dno"                          # zatoka.are
+said sand "Piaszczyste dno"
+said watch_house2 "Strażnica"
 
 # --- Doors: the cellar's opened with the key found in the barrel, the
 # grotto's boulder pushed aside, the shop's lock picked by night (the pick

@@ -424,6 +424,42 @@ walkthrough_keys() {
   # The reputation his name cost him given back by the same cheat word (the
   # release gave him 20): with it creatures would attack him.
   step pardon '~zrob.p.100'
+  # --- The outskirts: master Lothar's house behind the guild hall (his
+  # lessons declined); the chronicler's study through the wizard's mirror;
+  # Hexen's sand spit with the lighthouse, the cliffs with the old
+  # watchtower, the old harbour to the end of the breakwater, and the bay's
+  # bottom off the pier, a few strokes out and back while the air lasts;
+  # then back to the watch house.
+  add n n n n n n n n w
+  step lothar_yard w
+  step lothar_look rozejrzyj
+  step lothar w 2
+  add e e e n w n n n
+  step study "wejdź lustro"
+  step study_map "spójrz mapa"
+  step study_desk "spójrz biurko"
+  step terrace e
+  add w "wejdź lustro"
+  add s s s w w w s w
+  step spit s
+  step beach s
+  step cape s
+  step lighthouse u
+  add d n n n w n
+  step cliff_path n
+  step watchtower n
+  step watchtower_top u
+  add d s s s w n
+  step jetty w
+  step boatyard w
+  step net_loft w
+  step old_harbour w
+  step breakwater s
+  add n e e e e s w w s s d
+  step shallows n
+  step sand e
+  add w s u n n e e e e e n e e e e s s s s s s s s
+  step watch_house2 s
   # --- Saved, and left.
   step save zapisz
   step quit wyjdź 1
