@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The whole game as one player plays it: a new human hunter, in one game,
-# reads the help, walks and looks through every area of the demo world but
-# four (the catacombs, guarded by undead that kill a hunter of his level;
-# the heath, the summit and the old galleries beyond the forest), opens a
-# door with its key, pushes a boulder aside and picks a lock, takes and
-# wears things, eats and drinks, buys and sells with haggling, banks and
+# reads the help, walks and looks through every area of the demo world
+# (those of the highest levels made invisible), opens a door with its key,
+# pushes a boulder aside and picks a lock, takes and wears things, eats and
+# drinks, buys and sells with haggling, banks and
 # changes money, orders a dish, brews a potion, talks through a dialogue and
 # asks about topics, takes and finishes the gardener's quest and a job of the
 # bureau, kills creatures with blows and with a summoned falcon, gains a
@@ -134,6 +133,20 @@ said breakwater "Koniec falochronu"
 said shallows "Płytkie dno"                          # zatoka.are
 said sand "Piaszczyste dno"
 said watch_house2 "Strażnica"
+said invisible "Twoje ciało staje się przezroczyste i znika ci z oczu."
+said heath "Wrzosowisko"                             # wrzosy.are
+said burnt_shed "Spalona szopa"
+said camp "Opuszczony obóz"
+said pass "Przełęcz Wichrów"                         # szczyt.are
+said summit "Szczyt Gromu"
+said rock "Pod omszałą skałą"
+said sesame "Ledwie wymawiasz te słowa, skała zaczyna drżeć."
+said chamber "Skalna komora"
+said shaft "Dno szybu"                               # sztolnie.are
+said shaft "Stary krasnolud Borwin drzemie przy latarni"
+said ossuary2 "Kostnica"
+said catacombs "Wejście do katakumb"                 # katakumb.are
+said watch_house3 "Strażnica"
 
 # --- Doors: the cellar's opened with the key found in the barrel, the
 # grotto's boulder pushed aside, the shop's lock picked by night (the pick

@@ -460,6 +460,30 @@ walkthrough_keys() {
   step sand e
   add w s u n n e e e e e n e e e e s s s s s s s s
   step watch_house2 s
+  # --- The wild beyond the forest and under the crypt, areas of level 12
+  # and more whose creatures attack a hunter of level 3 on sight: made
+  # invisible by the cheat word that gives what a potion of invisibility
+  # gives, he walks through unseen. The heath, the burnt shed and the
+  # bandits' camp; the pass and the summit; the mossy rock opened by its
+  # phrase, its chamber and the shaft down to the old galleries; the crypt,
+  # the ossuary and the mouth of the catacombs; back to the watch house.
+  step invisible '~zrob.c.+100B'
+  add n n n n n n n n n e e e e e e s s s w
+  step heath w
+  step burnt_shed s
+  step camp e
+  step pass e
+  step summit u
+  add d w w n e e s
+  step rock w
+  step sesame "powiedz otwórz się sezamie"
+  step chamber d
+  step shaft d
+  add u u e n n n n w w w w w w s s s s s s e "wejdź krypta" s
+  step ossuary2 e
+  step catacombs e
+  add w w n "wejdź schody" w s s
+  step watch_house3 s
   # --- Saved, and left.
   step save zapisz
   step quit wyjdź 1
