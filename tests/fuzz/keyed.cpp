@@ -18,9 +18,7 @@ namespace {
 std::vector<std::string> words_of(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words = {"", "rozkazy:", "rozkazy::", "konfig:", "pliki:", "koniec pliku!",
                                     "p", "po", "n", "d1", "(1,1,0)"};
-  // Lines of a sound file are the likeliest keys and entries. Each one is
-  // also a section's start, whose index covers the rest of the file: a few
-  // are enough, and a file of long lines stays quick.
+  // Lines of a sound file are the likeliest keys and entries.
   std::vector<std::string> lines;
   if (fuzz::run([&] { lines = btf::read_all_lines("dat/tn.dat"); }) == -1)
     for (std::size_t i = 0; i < lines.size() && i < 8; ++i) words.push_back(lines[i]);
@@ -28,17 +26,25 @@ std::vector<std::string> words_of(const std::uint8_t* data, std::size_t size) {
   return words;
 }
 
+// The words that are also tried as the start of a section: the fixed ones
+// and the first three lines of the file. A start that stands in the file
+// has the rest of the file indexed, so more of them only make a run slow.
+constexpr std::size_t kStarts = 14;
+
 // Every answer in order, then the program end that cut them short, if any.
 std::vector<std::string> ask(const std::vector<std::string>& words) {
   std::vector<std::string> got;
   const int code = fuzz::run([&] {
-    for (const std::string& w : words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const std::string& w = words[i];
       for (LongInt n : {1, 2}) {
         std::string s;
         KAVPN2::DAWAJTXT(w, n, 3, s);
         got.push_back(s);
       }
-      for (const std::string& start : {std::string("rozkazy:"), w}) {
+      std::vector<std::string> starts = {"rozkazy:"};
+      if (i < kStarts) starts.push_back(w);
+      for (const std::string& start : starts) {
         std::string full;
         bool found = false;
         KAVPN2::OBCZAJSTRINGA(start, "rozkazy::", w, full, found);
@@ -66,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> words = words_of(data, size);
   platform::term::flush();
   fuzz::clear_output();
-  for (const char* key : {"", "(1,1,0)"}) {
-    SWQP = key;
+  // One location key an input (the length's last bit chooses it): both
+  // ways of looking up cost a walk through the file for every word.
+  {
+    SWQP = size % 2 == 0 ? "" : "(1,1,0)";
     btf::hold_lines = false;
     COMMON::INITPLIKBTF();
     const std::vector<std::string> walked = ask(words);
