@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Growing and surviving as a player meets it. A new warrior walks to the
 # guild hall of Murgwal and destroys the training dummy (a level-9 object
-# that never strikes back): the fight gives his first level. He practises
-# and trains with the master of arms, eats and drinks what he carries, and
-# rests there until hunger and thirst have run through all their warnings.
-# Then he walks east into the wolves' meadow of the temple gardens, is
-# killed, and the gods bring him back in the Chapel of Rebirth with a life
+# that never strikes back): it teaches him next to nothing. He keeps watch
+# for the gardener of the temple gardens, and the reward gives his first
+# level. Back in the guild hall he practises and trains with the master of
+# arms, eats and drinks what he carries, and rests there until hunger and
+# thirst have run through all their warnings. Then he walks east through the
+# wolves' meadow of the temple gardens to the bridge, where the troll kills
+# him, and the gods bring him back in the Chapel of Rebirth with a life
 # less, his worn things at his feet, and the game saved.
 #
 # A fight reads its keys from the line being typed: the blanks of a long
@@ -16,23 +18,29 @@ start_world
 
 keys=$(printf '%*s' 400 '')
 moves=(
-  w w w w w w s w          # 1..8 from the forest road to the guild hall
-  "zabij manekin"          # 9 the dummy: a fight
-  "$keys"                  # 10 its rounds, then an empty line
-  "cwicz miecze"           # 11 practice with the master of arms
-  "cwicz latanie"          # 12 nothing of the kind
-  "trenuj sila"            # 13 a training session
-  "trenuj skrzydla"        # 14 no such thing to train
-  dane                     # 15
-  "zjedz chleb"            # 16 so that the rests end by day
-  "wypij flaszka"          # 17
-  172odpoczywaj            # 18 half an hour each, 172 times
-  dane                     # 19 about to die of hunger and thirst
-  e n e e e e e e e e e e  # 20..31 out of town and into the gardens
-  d e e e                  # 32..35 down to the pond, the reeds, the meadow
-  "$keys"                  # 36 the wolves' rounds
-  # Should he get the better of the wolves, the troll under the bridge will
-  # not let him; a dead man says these in the chapel, to no effect.
+  w w w w w w s w          # from the forest road to the guild hall
+  "zabij manekin"          # the dummy: a fight
+  "$keys"                  # its rounds, then an empty line
+  e n e e e e e e          # back to the forest road
+  e e s 1                  # the gardener's shed: his watch accepted
+  n e e d n odpoczywaj     # the watch over the beds
+  s u w w s 1              # the reward, silver
+  n w w                    # out of the gardens
+  w w w w w w s w          # and to the guild hall again
+  "cwicz miecze"           # practice with the master of arms
+  "cwicz latanie"          # nothing of the kind
+  "trenuj sila"            # a training session
+  "trenuj skrzydla"        # no such thing to train
+  dane
+  "zjedz chleb"            # so that the rests end by day
+  "wypij flaszka"
+  172odpoczywaj            # half an hour each, 172 times
+  dane                     # about to die of hunger and thirst
+  e n e e e e e e e e e e  # out of town and into the gardens
+  d e e e                  # down to the pond, the reeds, the meadow
+  "$keys"                  # blanks: the wolves let him be
+  # The troll under the bridge does not; a dead man says these in the
+  # chapel, to no effect.
   e e "zabij troll" "$keys"
   dane                     # revived
 )
@@ -48,13 +56,16 @@ reply() {
   grep -qF -- "$2" <<<"$seg" || check_fail "after \"$1\": missing: $2"
 }
 
-# The level from the fight.
+# The dummy teaches little; the level comes from the gardener's reward.
 expect_order "Dom gildii" "Mistrz oreza Bartosz" "Pod mieczem stoi manekin cwiczebny" "exp>zabij manekin"
 reply "zabij manekin" "Zaczynasz walke z manekinem cwiczebnym."
-expect_order "Zniszczyles manekin cwiczebny !!!" "Otrzymujesz " "punktow doswiadczenia." \
+expect_order "Manekin peka i przewraca sie razem ze slupem." "Otrzymujesz 2 punktow doswiadczenia." \
+  "Na grzadki wchodzi wielki dzik!" "Przeploszyles go?" "Otrzymujesz 100 punktow doswiadczenia." \
   "*******      Zdobywasz 1 poziom!    *******" "Zyskujesz " " hp do " "Zyskujesz 0 mana do " \
   "Zyskujesz " " mv do " " praktyk do 6 praktyk oraz 1 sesje trenowania."
 expect_not "Zdobywasz 2 poziom!"
+before_reward=${out%%Przeploszyles go?*}
+grep -qF "Zdobywasz 1 poziom!" <<<"$before_reward" && check_fail "a level before the gardener's reward"
 # The practice sessions the level gave (wisdom div 5, one more by chance).
 gained=$(grep -o "Zyskujesz [0-9]* praktyk do 6 praktyk" <<<"$out" | head -n 1 | grep -o "[0-9]*" | head -n 1)
 
@@ -80,7 +91,7 @@ grep -qF "Zaraz umrzesz z pragnienia!" <<<"$last_sheet" || check_fail "the sheet
 before_wolves=${out%%Dzika laka*}
 grep -qF "Powoli wraca Ci swiadomosc" <<<"$before_wolves" && check_fail "died before the wolves"
 
-# Killed by the wolves and revived.
+# Killed at the bridge and revived.
 expect_order "Dzika laka" "rzuca sie na Ciebie!!!" "Padasz martwy na ziemie." "|___|" \
   "Osuwasz sie w ciemnosc..." "Powoli wraca Ci swiadomosc" "Kaplica Odrodzenia" \
   "Kurta z grubej, woskowanej skory."
