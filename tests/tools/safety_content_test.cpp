@@ -18,6 +18,7 @@
 #include "creatures/registry.h"
 #include "platform/files.h"
 #include "state/arealist.h"
+#include "state/combat.h"
 #include "state/creatures.h"
 #include "state/exits.h"
 #include "state/player.h"
@@ -42,6 +43,8 @@ class SafetyContent : public ::testing::Test {
     saved_player = G1;
     saved_list = MOBYWK;
     saved_moby = MOBY;
+    saved_area = AREA;
+    saved_cursor = LICZMOBRUCH;
     init = records<TSMOB>("dat/mobyinit.dat");
     const std::vector<TMOBIK> dekl = records<TMOBIK>("dat/mobydekl.dat");
     ASSERT_EQ(init.size(), MOBY_MAX);
@@ -52,6 +55,8 @@ class SafetyContent : public ::testing::Test {
     G1 = saved_player;
     MOBYWK = saved_list;
     MOBY = saved_moby;
+    AREA = saved_area;
+    LICZMOBRUCH = saved_cursor;
   }
   template <class T>
   static std::vector<T> records(const std::string& file) {
@@ -112,6 +117,8 @@ class SafetyContent : public ::testing::Test {
   TGRACZ saved_player;
   TKRAINAMOBY saved_list;
   decltype(MOBY) saved_moby;
+  TAREA saved_area;
+  Byte saved_cursor = 0;
   std::vector<TSMOB> init;
 };
 
