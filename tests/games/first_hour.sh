@@ -58,6 +58,7 @@ for i in "${!professions[@]}"; do
   start_world
   play /cp3 < <(printf 'N\nNowy\n%s\n%s\n%s\n\033' "${races[$i]}" "$p" "${sexes[$i]}"; moves; printf 'qqw\n')
   before=$failed
+  failed=0
   expect_status 0
   typed=$(grep -c "exp>[^ ]" <<<"$out")
   [ "$typed" -ge 600 ] || check_fail "$p: only $typed commands typed"
@@ -70,12 +71,13 @@ for i in "${!professions[@]}"; do
   done
   # The walks at night, and a morning at the end.
   # (The gardens are dark at night, the chapel is lit.)
-  night=$(awk '/godziny [0-2] i jest to 2 dzien/ { on = 1 } /godziny [4-9] i jest to 2 dzien/ { on = 0 } on' <<<"$out")
+  night=$(awk '/godziny [0-2] i jest to 2 dzien/ { on = 1 } /godziny [3-9] i jest to 2 dzien/ { on = 0 } on' <<<"$out")
   for place in Rynek "Izba karczemna" "Jest tu zbyt ciemno" "Kaplica Odrodzenia"; do
     grep -qF "$place" <<<"$night" || check_fail "$p: not at night: $place"
   done
   grep -qE "godziny ([6-9]|1[0-9]) i jest to 2 dzien" <<<"$out" || check_fail "$p: no morning"
   grep -E "hp:-?[0-9]+/" <<<"$out" | tail -n 1 | grep -qE "hp:[1-9][0-9]*/" || check_fail "$p: not alive at the end"
-  [ "$failed" = "$before" ] || echo "----- the $p's game failed -----" >&2
+  [ "$failed" = 0 ] || echo "----- the $p's game failed -----" >&2
+  failed=$((failed | before))
 done
 finish
