@@ -128,8 +128,10 @@ bool SPRUMI(const std::string& NAZWAUM, bool& CZYMASZ, bool& CZYWYSZLO) {
 
   if (u->PROC < kCap && roll < 5 && CZYWYSZLO && static_cast<int>(u->PROC) + 100 < r) {
     u->PROC = static_cast<Byte>(u->PROC + 1 + COMMON::RAND2R(2));
-    TARVIK::PISZLN2("{k:3}Jesteś coraz lepszy w posługiwaniu się umiejetnością {k:15}"_w +
-                    u->NAZWA.str() + " {k:3}!{k:7}");
+    // A roll made in the middle of a line (a creature's blow) does not split
+    // it: the news waits for the line's end.
+    writers::line_when_free("{k:3}Jesteś coraz lepszy w posługiwaniu się umiejetnością {k:15}"_w +
+                            u->NAZWA.str() + " {k:3}!{k:7}");
     // A cost never falls below nothing: a spell would then give mana back,
     // and a plain skill would pass for a spell.
     if (COMMON::RAND2R(6) == 1 && u->MANAREQ > 0) u->MANAREQ = u->MANAREQ - 1;

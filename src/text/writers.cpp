@@ -1,5 +1,7 @@
 #include "text/writers.h"
 
+#include <vector>
+
 #include "codec/cp1250.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -16,7 +18,35 @@ namespace {
 
 bool output_on() { return BOOLE[FLAG::TEKST] != 0; }
 
-void end_line() { platform::term::newline(); }
+std::vector<std::string> held;  // lines waiting for the row being written to end
+bool fragment_open = false;     // the row holds a piece no other text continues
+
+bool at_row_start() { return platform::term::wherex() <= 1; }
+
+void flush_held() {
+  if (held.empty() || !at_row_start()) return;
+  std::vector<std::string> lines;
+  lines.swap(held);
+  const int colour = platform::term::color();
+  for (const std::string& l : lines) TARVIK::PISZLN2(l);
+  platform::term::set_color(colour);
+}
+
+// Before text is written: an open fragment is ended first, and lines held
+// for a free row go out once the row is free.
+void before_text() {
+  if (fragment_open) {
+    fragment_open = false;
+    if (!at_row_start()) platform::term::newline();
+  }
+  flush_held();
+}
+
+void end_line() {
+  platform::term::newline();
+  fragment_open = false;
+  flush_held();
+}
 
 void key_per_line(const std::string& piece) {
   if (BOOLE[FLAG::KLAWISZ] && BOOLE[FLAG::WALKA] && !piece.empty()) platform::keys::discard_key();
@@ -59,7 +89,9 @@ void WRITE1BY1(const std::string& s) { screen::write_bytes(s); }
 void PISZ(const std::string& s) {
   if (BOOLE[FLAG::BEZKOLOROW]) platform::term::set_color(7);
   if (LOKRELOADING || !output_on()) return;
-  screen::write_bytes(inflect_and_convert(s));
+  const std::string out = inflect_and_convert(s);
+  if (!out.empty()) before_text();
+  screen::write_bytes(out);
 }
 
 void PISZLN(const std::string& text) {
@@ -79,7 +111,7 @@ void PISZLN(const std::string& text) {
     std::size_t blank = s.rfind(' ', 79);
     if (blank != std::string::npos) {
       PISZ(s.substr(0, blank + 1));
-      if (!LOKRELOADING && output_on()) end_line();
+      if (!LOKRELOADING && output_on()) platform::term::newline();
       s.erase(0, blank + 1);
     }
   }
@@ -108,6 +140,7 @@ void PISZ2(const std::string& text) {
     ++visible;
     if (c == ' ' && visible <= 79) split = i;
   }
+  if (visible > 0 && output_on()) before_text();
   std::string rest;
   bool wrapped = false;
   if (visible >= 80 && split != std::string::npos) {
@@ -117,7 +150,7 @@ void PISZ2(const std::string& text) {
   }
   markup(s);
   if (wrapped) {
-    if (output_on()) end_line();
+    if (output_on()) platform::term::newline();
     markup(rest);
   }
 }
@@ -155,6 +188,34 @@ void NIEMASZOBJ() { PISZLN("Nie masz takiego przedmiotu."_w); }
 void NIELEZYOBJ() { PISZLN("Nie ma tu takiego przedmiotu."_w); }
 
 }  // namespace TARVIK
+
+namespace writers {
+
+void line_when_free(const std::string& s) {
+  if (!output_on()) return;
+  if (fragment_open || (held.empty() && at_row_start())) {
+    TARVIK::PISZLN2(s);
+    return;
+  }
+  held.push_back(s);
+}
+
+void fragment(const std::string& s, bool ends_row) {
+  fragment_open = false;
+  if (ends_row) {
+    TARVIK::PISZLN(s);
+    return;
+  }
+  TARVIK::PISZ(s);
+  if (!LOKRELOADING && output_on()) fragment_open = true;
+}
+
+void reset() {
+  held.clear();
+  fragment_open = false;
+}
+
+}  // namespace writers
 
 namespace KAVPN2 {
 

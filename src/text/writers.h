@@ -20,6 +20,20 @@ void NIEMASZOBJ();
 void NIELEZYOBJ();
 }  // namespace TARVIK
 
+// Lines that must not run into another one.
+namespace writers {
+// A whole line (colour markup) from a routine that may run while another
+// line is half written, as a skill roll in the middle of a blow: printed at
+// once at the start of a row, otherwise held until the writers end the row
+// being written.
+void line_when_free(const std::string& s);
+// A piece of a line that no other text may continue (the snore): the next
+// text written starts a row of its own. With ends_row the piece ends its row.
+void fragment(const std::string& s, bool ends_row = false);
+// Lines held and the open fragment forgotten (a test's fresh start).
+void reset();
+}  // namespace writers
+
 namespace KAVPN2 {
 void MOWA(const std::string& s);
 void WSP();     // 15, highlight

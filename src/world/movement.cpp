@@ -151,7 +151,9 @@ void bring_follower(Word n) {
   std::string name;
   KAVPN2::DAWAJTXT(COMMON::SES(n), 1, 2, name);
   color(5);
-  TARVIK::PISZ(COMMON::ZDUZEJ(name) + " pojawia się obok."_w);
+  // Each arrival is a line of its own: the next one, or the prompt, does
+  // not run into it.
+  TARVIK::PISZLN(COMMON::ZDUZEJ(name) + " pojawia się obok."_w);
   color(7);
 }
 

@@ -31,10 +31,12 @@ void LULU() {
       complete = true;
     }
     switch (elapsed % 180) {
-      case 1: TARVIK::PISZ("Z"); break;
-      case 20: case 40: case 60: case 80: TARVIK::PISZ("z"); break;
-      case 100: case 120: case 140: TARVIK::PISZ("."); break;
-      case 160: TARVIK::PISZLN("."); break;
+      // The snoring line: whatever else is said meanwhile (a guard who
+      // wakes the sleeper, a blow) starts a row of its own.
+      case 1: writers::fragment("Z"); break;
+      case 20: case 40: case 60: case 80: writers::fragment("z"); break;
+      case 100: case 120: case 140: writers::fragment("."); break;
+      case 160: writers::fragment(".", true); break;
       default: break;
     }
     if (G1.LICZG > 8000) {

@@ -22,6 +22,7 @@
 #include "state/player.h"
 #include "text/random.h"
 #include "text/scrambler.h"
+#include "text/writers.h"
 
 namespace chartest {
 
@@ -41,11 +42,13 @@ class CharacterTest : public ::testing::Test {
     dir_ = tmpl;
     std::filesystem::create_directory(dir_ / "dat");
     std::filesystem::current_path(dir_);
+    writers::reset();
     platform::term::capture(&out_);
   }
 
   void TearDown() override {
     platform::term::capture(nullptr);
+    writers::reset();
     std::filesystem::current_path(old_dir_);
     std::filesystem::remove_all(dir_);
     platform::clock::set_virtual(false);

@@ -233,6 +233,28 @@ TEST_F(Skills, ImprovementOnlyOnLowSuccessfulRolls) {
   EXPECT_GT(cheaper, 0) << "an improvement sometimes lowers the cost";
 }
 
+// A roll made in the middle of a line (a creature's blow, after its name)
+// does not split it: the improvement is said after the line's end.
+TEST_F(Skills, ImprovementWaitsForTheLineBeingWritten) {
+  G1.INTELIGENCJA = 100;
+  int improved = 0;
+  for (std::uint32_t s = 0; s < 1500; ++s) {
+    known(1, "parowanie", 10);
+    next_roll_at(40000 + s);
+    TARVIK::PISZ("Dzika ");
+    PROFF2::UMI(0, "parowanie");
+    TARVIK::PISZLN("uderzenie tnie Ciebie!");
+    const std::string said = output();
+    if (G1.UMI[1].PROC == 10) {
+      EXPECT_EQ(said, "Dzika uderzenie tnie Ciebie!\n") << s;
+      continue;
+    }
+    ++improved;
+    EXPECT_EQ(said, "Dzika uderzenie tnie Ciebie!\nJesteś coraz lepszy w posługiwaniu się umiejetnością parowanie !\n") << s;
+  }
+  EXPECT_GT(improved, 0);
+}
+
 // A cost at 0 stays at 0: a spell never gives mana back, and a plain skill
 // never gets a cost that would make it pass for a spell.
 TEST_F(Skills, ImprovementNeverMakesACostNegative) {

@@ -87,7 +87,7 @@ TEST_F(ObjectCommands, EnteringWithTheCompanions) {
   commit();
   MAIN::LOKACJA();
   output();
-  EXPECT_EQ(type("wejdź krypta"), "Krypta\n-\nPies pojawia się obok.");
+  EXPECT_EQ(type("wejdź krypta"), "Krypta\n-\nPies pojawia się obok.\n");
   EXPECT_EQ(G1.LOKAC, (TLOKWSP{20, 20, 1}));
   EXPECT_EQ(G1.PLIKAREA, "t.are");
   EXPECT_EQ(MOBY[5].LOKACMOB, (TLOKWSP{20, 20, 1}));

@@ -94,7 +94,7 @@ rm -f "$original" "$stamped"
 
 # What the upgrades name is in the world. A dwarf in Hexen begins the swamp
 # trader's quest on the jetty and the net-maker's in the net loft, passes
-# the clerk at her counter and stops in the bureau's back room.
+# the clerk at his counter and stops in the bureau's back room.
 start_world
 save="$config/Murgwal 1.3/zapisy/zapis1.mgz"
 moves=(
@@ -111,9 +111,9 @@ play /cp3 < <(printf 'N\nBorin\nkrasnolud\nwojownik\nm\n\033'; printf '%s\n' "${
 expect_status 0
 expect_answer 4 "Handlarka Jadwiga wzdycha ciezko na twoj widok."
 expect_answer 6 "Sieciarka Dobrawa odklada robote"
-expect_answer 16 "Urzedniczka biura przygod przeglada papiery"
+expect_answer 16 "Urzednik biura przygod przeglada papiery"
 expect_answer 17 "Zaplecze biura"
-expect_not_answer 17 "Urzedniczka biura przygod"
+expect_not_answer 17 "Urzednik biura przygod przeglada"
 expect_answer 18 "Handlarka z bagien"
 expect_answer 18 "Tkacze"
 [ -f "$save" ] || check_fail "no save at $save"
@@ -130,11 +130,11 @@ moves=(
 play /zaladuj borin /cp3 < <(printf '%s\n' "${moves[@]}")
 expect_status 0
 expect_order "Konwersja do wersji v61...gotowe." "Konwersja do wersji v76...gotowe." "Zaplecze biura" \
-  "Urzedniczka biura przygod przeglada papiery"
+  "Urzednik biura przygod przeglada papiery"
 expect_not_answer 1 "Handlarka z bagien"
 expect_not_answer 1 "Tkacze"
 expect_answer 2 "Biuro przygod w Hexen"
-expect_not_answer 2 "Urzedniczka"
+expect_not_answer 2 "Urzednik biura przygod przeglada"
 expect_answer 10 "Handlarka Jadwiga wzdycha ciezko na twoj widok."
 expect_answer 11 "Handlarka z bagien"
 expect_not_answer 11 "Tkacze"

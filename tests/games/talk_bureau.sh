@@ -136,14 +136,14 @@ moves=(
   "zapytaj karczmarz świątynia"      # 13 typed with its Polish letters
   "zapytaj karczmarz piwo"           # 14
   e e n n n w w w n                  # 15..23 the west gate, Hexen, its bureau
-  "zagadaj urzędniczka" 1 2          # 24
-  "zapytaj urzędniczka nagroda"      # 25 her questions are the Murgwal clerk's
+  "zagadaj urzędnik" 1 2            # 24
+  "zapytaj urzędnik nagroda"         # 25 his questions are the Murgwal clerk's
 )
 play < <(printf 'N\nEwa\nczłowiek\nmag\nk\n\033'; printf '%s\n' "${moves[@]}")
 expect_status 0
 expect_order "Czym mogę służyć, wędrowcze?" "Wracaj, kiedy zechcesz! Piwo zawsze zimne." \
   "W świątyni pomogą ci kapłani" "Piwo warzą mi w Hexen" \
-  "Biuro przygód w Hexen" "Urzędniczka biura przygód w Hexen odkłada pióro." \
+  "Biuro przygód w Hexen" "Urzędnik biura przygód w Hexen odkłada pióro." \
   "Zadanie zdasz tu albo w biurze w Murgwalu" "Bywaj. I uważaj na siebie na gościńcu." \
   "Płacimy złotem, a do tego zdobywasz doświadczenie."
 expect_not "Błąd"

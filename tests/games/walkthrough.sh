@@ -76,9 +76,9 @@ said library "Biblioteka szkolna"
 said hexen "Rozstaje"                                # hexen.are
 said hexen_bureau "Biuro przygód w Hexen"
 said gnomes "Wioska gnomów"                          # gnomwio.are
-said workshop "Warsztat mistrza Tryba"
+said workshop "Warsztat Tryba"
 said bird "Mosiężny ptak ma oczy z zielonego szkła."
-said cave "Jaskinia goblinów"                        # gobliny.are
+said cave "Grota goblinów"                        # gobliny.are
 said throne "Kamienny tron jest za duży na goblina."
 said lair "Legowisko"
 said mine "Wejście do kopalni"                       # kopalnia.are

@@ -8,6 +8,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "text/random.h"
+#include "text/writers.h"
 
 namespace testsupport {
 
@@ -35,12 +36,14 @@ TextState::TextState(bool ansi) : saved_(new Saved{G1, BOOLE, LOKRELOADING, MOWA
   LOG_ENABLED = false;
   KROPKA = 4;
   platform::keys::unscript();
+  writers::reset();
   platform::term::capture(&out_, ansi_);
   platform::files::forget_held();  // the text files of another test's directory
 }
 
 TextState::~TextState() {
   platform::term::capture(nullptr);
+  writers::reset();
   platform::keys::unscript();
   platform::clock::set_virtual(saved_->virtual_time);
   G1 = saved_->g1;

@@ -345,4 +345,52 @@ TEST(TextWriters, StockMessages) {
             "Tryby niedostepne (opcja /bezokien aktywna\n");
 }
 
+// A line a routine prints while another is half written (a skill roll in the
+// middle of a creature's blow) waits for that line's end; at the start of a
+// row it is printed at once.
+TEST(TextWriters, ALineFromTheMiddleOfAnotherWaitsForItsEnd) {
+  TextState state;
+  PISZ("Dzika ");
+  writers::line_when_free("{k:3}Jesteś coraz lepszy!{k:7}"_w);
+  PISZ("uderzenie tnie ");
+  PISZLN("Ciebie!");
+  EXPECT_EQ(state.take(), "Dzika uderzenie tnie Ciebie!\nJesteś coraz lepszy!\n"_w);
+  writers::line_when_free("Teraz."_w);
+  PISZLN("Potem.");
+  EXPECT_EQ(state.take(), "Teraz.\nPotem.\n");
+  // Two of them keep their order; a colour line ends the row as well.
+  PISZ("Ork ");
+  writers::line_when_free("Pierwsza.");
+  writers::line_when_free("Druga.");
+  PISZLN2("{k:12}pada.");
+  EXPECT_EQ(state.take(), "Ork pada.\nPierwsza.\nDruga.\n");
+}
+
+// A piece no other text continues (the snore): what is said meanwhile starts a
+// row of its own, and a piece that ends its row leaves no empty row behind.
+TEST(TextWriters, AFragmentIsNotContinuedByOtherText) {
+  TextState state;
+  writers::fragment("Z");
+  writers::fragment("z");
+  PISZLN("Ktoś cię budzi."_w);
+  EXPECT_EQ(state.take(), "Zz\nKtoś cię budzi.\n"_w);
+  writers::fragment("Z");
+  writers::fragment(".", true);
+  PISZLN("Budzisz się."_w);
+  EXPECT_EQ(state.take(), "Z.\nBudzisz się.\n"_w);
+  writers::fragment("Z");
+  writers::line_when_free("Lepiej.");
+  KAVPN2::MOWA("Ha.");
+  EXPECT_EQ(state.take(), "Z\nLepiej.\nHa.\n");
+  // Text silenced adds nothing, nor does a colour change alone.
+  writers::fragment("Z");
+  PISZ2("{k:7}");
+  BOOLE[FLAG::TEKST] = 0;
+  PISZLN("cicho");
+  BOOLE[FLAG::TEKST] = 1;
+  writers::fragment("z");
+  PISZLN(".");
+  EXPECT_EQ(state.take(), "Zz\n.\n");
+}
+
 }  // namespace

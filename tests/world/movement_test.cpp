@@ -227,7 +227,8 @@ TEST_F(Followers, TeleportBringsThemAlong) {
   EXPECT_TRUE(MAIN::IDZIEM('e'));
   const TLOKWSP there{20, 30, 0};
   EXPECT_EQ(G1.LOKAC, there);
-  EXPECT_EQ(output(), "Polana\n-\nPies pojawia się obok.Chochlik pojawia się obok.");
+  // Each arrival ends its line.
+  EXPECT_EQ(output(), "Polana\n-\nPies pojawia się obok.\nChochlik pojawia się obok.\n");
   EXPECT_EQ(MOBY[30].LOKACMOB, there);
   EXPECT_EQ(MOBY[31].LOKACMOB, there);
   EXPECT_EQ(MOBY[32].LOKACMOB, kA);

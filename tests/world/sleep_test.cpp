@@ -61,6 +61,15 @@ TEST_F(Sleep, HungerWakesWithoutTheHoursLine) {
   EXPECT_EQ(out.find("spałeś"_w), std::string::npos);
 }
 
+// What wakes the sleeper is said on a row of its own, not after the snore.
+TEST_F(Sleep, WakingDoesNotJoinTheSnore) {
+  G1.LICZS = 8001;
+  MAIN::LULU();
+  const std::string out = text.take();
+  EXPECT_NE(out.find("\nZ\nBudzisz się z zaschniętym gardłem.\n"_w), std::string::npos) << out;
+  EXPECT_EQ(out.find("ZBudzisz"), std::string::npos) << out;
+}
+
 TEST_F(Sleep, RestRoundIsHalfAnHourAndEndsOnAKey) {
   dir.write_btf("dat/reszta.dat", {"txrest0", "Odpoczywasz.", "", "txrest1", "Odpoczywasz.", "",
                                    "txrest2", "Odpoczywasz.", "", "txrest3", "Odpoczywasz.", "",
