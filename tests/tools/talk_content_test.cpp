@@ -151,6 +151,21 @@ void check_talk(const std::string& where, const V& body, V& faults) {
     option_text = false;
     if (COMMON::LENGTH_REAL(2, t) > room) faults.push_back(where + ": a line past the screen: " + t);
   }
+  // Each answer goes on: to options of its own, or by a way back, out or on.
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const std::size_t in = std::min(body[i].find_first_not_of(' '), body[i].size());
+    if (body[i].substr(in).rfind("p)", 0) != 0) continue;
+    bool goes_on = false;
+    for (std::size_t j = i + 1; j < body.size(); ++j) {
+      const std::size_t jn = std::min(body[j].find_first_not_of(' '), body[j].size());
+      const std::string t = body[j].substr(jn);
+      if (t.rfind("p)", 0) == 0 && jn <= in) break;
+      if (jn == in + 1 && (t.rfind("p)", 0) == 0 || t.rfind("=>", 0) == 0 ||
+                           (t.size() >= 2 && t[0] == '-' && t.back() == '/')))
+        goes_on = true;
+    }
+    if (!goes_on) faults.push_back(where + ": an answer that leads nowhere: " + body[i + 1 < body.size() ? i + 1 : i]);
+  }
   if (options < 2) faults.push_back(where + ": fewer than two options");
   if (!farewell) faults.push_back(where + ": no option of the first level ends the talk");
 }
