@@ -2,7 +2,8 @@
 # What the descriptions of the start, the town and the tavern name can be
 # looked at, by the word they name it with, typed with Polish letters and
 # without; the things lying on the ground are shown by a description that
-# holds the word that takes them.
+# holds the word that takes them. The astrologer's cat's eye, taken as he
+# says, lights the dark alley.
 source "$(dirname "$0")/lib.sh"
 start_world
 
@@ -50,4 +51,15 @@ expect_answer 25 "W ogromnym kominku płonie pół pnia."
 expect_answer 26 "Długie stoły są porysowane nożami"
 expect_answer 33 "Kamienna kaplica grobowa o uchylonych drzwiach."
 expect_answer 34 "Stare nagrobki porasta mech."
+
+# The cat's eye (given by the cheat word's action line, where the comet
+# takes hours of play) taken in the dark alley.
+start_world
+export MURGWAL_CHEAT_CODE=qwerty
+moves=(qwerty '~zrob.(.747;1' w w w w w n "zażyj kocie oko" spójrz)
+play < <(printf 'N\nJan\nczłowiek\nwojownik\nm\n\033'; printf '%s\n' "${moves[@]}" qqw)
+expect_status 0
+expect_answer 8 "Jest tu zbyt ciemno, by cokolwiek dostrzec."
+expect_answer 9 "Nad twoją głową zapala się jasna kula światła."
+expect_answer 10 "Pod ścianą stoi stara beczka na deszczówkę"
 finish
