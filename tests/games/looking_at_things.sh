@@ -52,6 +52,15 @@ expect_answer 26 "Długie stoły są porysowane nożami"
 expect_answer 33 "Kamienna kaplica grobowa o uchylonych drzwiach."
 expect_answer 34 "Stare nagrobki porasta mech."
 
+# The temple gardens.
+start_world
+moves=(e e e "spójrz fontanna" e d e "spójrz staw" n n "spójrz oltarz")
+play < <(printf 'N\nJan\nczłowiek\nwojownik\nm\n\033'; printf '%s\n' "${moves[@]}" qqw)
+expect_status 0
+expect_answer 4 "Kamienna ryba pośrodku fontanny wypluwa strumień"
+expect_answer 8 "Płytki staw, porośnięty grzybieniami."
+expect_answer 11 "Na ołtarzu Kaplicy Odrodzenia płonie światło"
+
 # The cat's eye (given by the cheat word's action line, where the comet
 # takes hours of play) taken in the dark alley.
 start_world
