@@ -32,7 +32,13 @@ expect "Ogłuszenie  o"
 expect "Na słupie wisi słomiana kukła"
 expect_order "Zaczynasz walkę z kukłą." "Twój magiczny pocisk" "ogłuszający cios" \
   "Przyzywasz gryfa za pomocą swych czarów." "Usiłujesz wyrwać się z walki !" \
-  "Tracisz 0 punktów doświadczenia" "Ulica Świątynna"
+  "Tracisz 0 punktów doświadczenia"
+# The fight ends by a flight that succeeds, onto the street, or, when the
+# clock's draws keep him there, by the griffin destroying the dummy first.
+after_flight=${out#*Tracisz 0 punktów doświadczenia}
+if [[ "$after_flight" != *"Ulica Świątynna"* && "$after_flight" != *"Kukła została zniszczona."* ]]; then
+  check_fail "the fight ends neither by a flight nor by the dummy's end"
+fi
 # The healing, whether it succeeded or not, comes after the summons.
 rest=${out#*Przyzywasz gryfa}
 if [[ "$rest" != *"Twoje ciało napełnia energia życiowa"* && "$rest" != *"Boli Cię głowa do granic wściekłości."* ]]; then

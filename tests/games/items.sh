@@ -114,7 +114,7 @@ moves=(
 play < <(printf 'N\nAdam\nczlowiek\nwojownik\nm\n\033'; printf '%s\n' "${moves[@]}"; printf 'qqw\n')
 expect_status 0
 expect_answer 1 "Polanka w zaroślach"
-expect_answer 1 "Skórzany mieszek, wypchany złotem."
+expect_answer 1 "Pękata skórzana sakiewka, wypchana złotem."
 expect_answer 2 "Podnosisz z ziemi pękata sakiewka."
 coins=$(answer 2 | grep -o "Naliczyłeś [0-9]* złotych monet." | grep -o "[0-9]*")
 [ -n "$coins" ] && [ "$coins" -ge 1000 ] && [ "$coins" -le 1180 ] || check_fail "the purse held '$coins' coins"

@@ -91,7 +91,7 @@ three=$(answer 21)
 expect_order "1) Zapytaj o plotki." "2) Zapytaj o prace." "3) Pozegnaj sie." \
   "Plotki? Mam ich pelna beczke" "1) O czym szepcza przy stolach?" "2) Co slychac w biurze przygod?" \
   "Ze w krypcie pod cmentarzem cos jeczy po nocach." "1) Kto to slyszal?" "3) Wystarczy o krypcie." \
-  "Grabarz. Ale on pije wiecej" "Karczmarz stawia przed toba pelny kufel piwa." \
+  "Grabarz. Ale on pije wiecej" "Karczmarz stawia przed toba piwo w pelnym kuflu." \
   "3) Zapytaj o goscia w kapturze." "4) Pozegnaj sie." \
   "Siedzi w kacie od trzech dni i placi srebrem." \
   "Pracy szukasz?" "Urzednik przyglada ci sie spod oka." "1) Jaka prace macie?" \

@@ -169,9 +169,11 @@ said take_waterskin "Podnosisz z ziemi bukłak, pusty."
 said fill_waterskin "Napełniasz bukłak na wodę."
 said spring "Gasisz pragnienie świeżą wodą."
 said wear_torch "Bierzesz do lewej ręki pochodnia."
-# The torch lights the dark alley: its name and what hides there show.
+# The torch lights the dark alley: its name and its description show (the
+# thief hiding there shows only when the hunter's roll to spot him holds,
+# which the clock's draws decide).
 said alley "Zaułek pod nawisem"
-said alley "W cieniu pod ścianą przyczaił się złodziejaszek."
+said alley "Pod ścianą stoi stara beczka na deszczówkę"
 said eat "Zjadasz bochenek chleba."
 said drink "Wypijasz flaszka wody."
 
@@ -210,7 +212,7 @@ said gardener "Ogrodnik Wit unosi słomkowy kapelusz na powitanie."
 said gardener "3) Zapytaj o dzika."
 said gardener '"Bywaj, wędrowcze."'
 said ask_gardener "To stary odyniec z Puszczy Szeptów."
-said innkeeper "Karczmarz stawia przed tobą pełny kufel piwa."
+said innkeeper "Karczmarz stawia przed tobą piwo w pełnym kuflu."
 said innkeeper "3) Zapytaj o gościa w kapturze."
 said innkeeper "Siedzi w kącie od trzech dni i płaci srebrem."
 said innkeeper "Urzędnik przygląda ci się spod oka."

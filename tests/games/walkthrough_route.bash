@@ -389,6 +389,9 @@ walkthrough_keys() {
   # things taken back in the Chapel of Rebirth.
   add e e e e d e e
   step cove2 s
+  # The rat killed in the morning comes back by itself only at a midnight
+  # and then by a draw; the cheat word's action line brings it back now.
+  add '~zrob.b.mob:90'
   plan_pad falcon_came odpoczywaj "zabij szczur" "ss${round_keys:2}" "$round_keys" "$round_keys" || return 2
   falcon_pad=$pad
   add_pad
@@ -467,6 +470,9 @@ walkthrough_keys() {
   # bandits' camp; the pass and the summit; the mossy rock opened by its
   # phrase, its chamber and the shaft down to the old galleries; the crypt,
   # the ossuary and the mouth of the catacombs; back to the watch house.
+  # The long walk wants more strength to march than some rolls of a new
+  # hunter give: the cheat word's action line gives it back first.
+  step march '~zrob.c.+200R'
   step invisible '~zrob.c.+100B'
   add n n n n n n n n n e e e e e e s s s w
   step heath w

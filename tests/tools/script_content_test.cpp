@@ -15,7 +15,9 @@
 #include "codec/cp1250.h"
 #include "creatures/questslots.h"
 #include "creatures/registry.h"
+#include "scripts/events.h"
 #include "scripts/quests.h"
+#include "state/player.h"
 #include "state/questmobs.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
@@ -86,6 +88,22 @@ TEST_F(ScriptContent, TheScriptsTheEngineRunsHaveTheirLabels) {
 // Blocks (scripts) and sections (quests): each label line starts one; it has
 // a condition line before its other lines, and ends with "/"; every state it
 // moves to by "=", "+" or a menu has a block of its own.
+TEST_F(ScriptContent, TheBoarFallsBetweenTheBedsOnlyOnTheBeds) {
+  // The boar dies where the player fights it.
+  const TLOKWSP was = G1.LOKAC;
+  G1.LOKAC = TLOKWSP{301, 337, 12};
+  NEWGAD::RUN_SKRYPT(37, "", "niezyje30");
+  const std::string beds = text.take();
+  G1.LOKAC = TLOKWSP{302, 338, 12};
+  NEWGAD::RUN_SKRYPT(37, "", "niezyje30");
+  const std::string pond = text.take();
+  G1.LOKAC = was;
+  EXPECT_NE(beds.find("między grządki"_w), std::string::npos) << beds;
+  EXPECT_EQ(pond.find("między grządki"_w), std::string::npos) << pond;
+  EXPECT_NE(pond.find("Dzik pada ciężko na ziemię"_w), std::string::npos) << pond;
+  for (const std::string& out : {beds, pond}) EXPECT_NE(out.find("Ogrodnik Wit"), std::string::npos) << out;
+}
+
 TEST_F(ScriptContent, EveryBlockEndsAndEveryStateItNamesExists) {
   V all = files("skr");
   for (const std::string& f : files("quest")) all.push_back(f);

@@ -131,6 +131,91 @@ TEST_F(TalkContent, EveryDialogueBelongsToASpeakerAndIsWellFormed) {
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
+// Whether a section offers at least one option, each level a way back or
+// out, and every line it prints fits the screen (an option's first line
+// gets its number in front).
+void check_talk(const std::string& where, const V& body, V& faults) {
+  int options = 0;
+  bool farewell = false, option_text = false;
+  for (const std::string& l : body) {
+    const std::size_t in = std::min(l.find_first_not_of(' '), l.size());
+    const std::string t = l.substr(in);
+    if (t.rfind("p)", 0) == 0) {
+      ++options;
+      option_text = true;
+      continue;
+    }
+    if (in == 1 && t == "---/") farewell = true;
+    if (t.rfind("!", 0) == 0) continue;
+    const LongInt room = option_text ? 74 : 78;  // "12) " before an option
+    option_text = false;
+    if (COMMON::LENGTH_REAL(2, t) > room) faults.push_back(where + ": a line past the screen: " + t);
+  }
+  // Each answer goes on: to options of its own, or by a way back, out or on.
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const std::size_t in = std::min(body[i].find_first_not_of(' '), body[i].size());
+    if (body[i].substr(in).rfind("p)", 0) != 0) continue;
+    bool goes_on = false;
+    for (std::size_t j = i + 1; j < body.size(); ++j) {
+      const std::size_t jn = std::min(body[j].find_first_not_of(' '), body[j].size());
+      const std::string t = body[j].substr(jn);
+      if (t.rfind("p)", 0) == 0 && jn <= in) break;
+      if (jn == in + 1 && (t.rfind("p)", 0) == 0 || t.rfind("=>", 0) == 0 ||
+                           (t.size() >= 2 && t[0] == '-' && t.back() == '/')))
+        goes_on = true;
+    }
+    if (!goes_on) faults.push_back(where + ": an answer that leads nowhere: " + body[i + 1 < body.size() ? i + 1 : i]);
+  }
+  if (options < 2) faults.push_back(where + ": fewer than two options");
+  if (!farewell) faults.push_back(where + ": no option of the first level ends the talk");
+}
+
+TEST_F(TalkContent, EveryPersonHasSomethingToSay) {
+  // A person: a creature of a race that speaks, humanoid (code 14), not one
+  // that attacks on sight (code 4), standing in the world; or a named
+  // creature of the quest slots that speaks and is not summoned (code 12).
+  const std::vector<TSMOB> init = records<TSMOB>("dat/mobyinit.dat");
+  const std::vector<TMOBIK> dekl = records<TMOBIK>("dat/mobydekl.dat");
+  ASSERT_EQ(init.size(), MOBY_MAX);
+  auto speaks = [](Byte r) { return (r >= 1 && r <= 7) || (r >= 9 && r <= 13) || r == 17 || r == 36 || r == 37 || r == 39; };
+  auto has = [](const TSMOB& m, Byte code) {
+    for (int i = 1; i <= 10; ++i)
+      if (m.PARAM[i] == code) return true;
+    return false;
+  };
+  int people = 0;
+  for (Word n = 1; n <= MOBY_MAX; ++n) {
+    const TSMOB& m = init[n - 1];
+    if (!speaks(m.RASA) || !has(m, 14) || has(m, 4) || dekl[n - 1].LOKACMOB == TLOKWSP{}) continue;
+    ++people;
+    const std::string who = "creature " + std::to_string(n);
+    const std::string file = dialogue::resolved_file(n);
+    if (file.empty()) {
+      faults.push_back(who + ": no dialogue file (\"nie ma ci nic do powiedzenia\")");
+      continue;
+    }
+    auto s = sections(btf::read_all_lines(file), faults, file);
+    const auto own = s.find(std::to_string(n) + ";");
+    if (own == s.end()) faults.push_back(who + ": no section of its own in " + file);
+    else check_talk(file + " " + own->first, own->second, faults);
+  }
+  EXPECT_GE(people, 30);
+  const V news = btf::read_all_lines("dat/textsnew.dat");
+  auto quest = sections(news, faults, "dat/textsnew.dat");
+  const std::vector<TSMOBQ> named = records<TSMOBQ>("dat/mobyqdek.dat");
+  int quest_people = 0;
+  for (const TSMOBQ& q : named) {
+    if (!speaks(q.TTSMOB.RASA) || has(q.TTSMOB, 12)) continue;
+    ++quest_people;
+    const std::string name = COMMON::ZAKOD(false, q.NAZWA.str());
+    const auto own = quest.find(name + ";");
+    if (own == quest.end()) faults.push_back("quest creature " + name + ": no section in dat/textsnew.dat");
+    else check_talk("dat/textsnew.dat " + own->first, own->second, faults);
+  }
+  EXPECT_GE(quest_people, 5);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 TEST_F(TalkContent, QuestionsNameGroupsAndAnswersThatExist) {
   // The groups and the definitions of their topics.
   std::map<std::string, std::set<std::string>> groups;

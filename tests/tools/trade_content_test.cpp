@@ -65,10 +65,13 @@ TEST_F(TradeContent, EveryShopHasAPlacedTraderAndWaresOfTheCatalogue) {
       ASSERT_TRUE(KAVPN2::DAWAJOBJ(s.LIST.OBJ[e].NUMER, o)) << at;
       EXPECT_FALSE(o.NAZWA.empty()) << at << ": item " << s.LIST.OBJ[e].NUMER;
       EXPECT_NE(o.TYP, 39) << at << ": money is no ware";
+      // A rare ware (target 0) would stand in the first listing with none
+      // to buy: every ware a new game lists can be bought.
+      EXPECT_GT(s.LIST.OBJ[e].ILOSC, 0) << at << ": item " << s.LIST.OBJ[e].NUMER << " listed with none in stock";
       targets.insert(s.LIST.OBJ[e].ILOSC);
     }
   }
-  for (LongInt t : {9, 2, 0}) EXPECT_TRUE(targets.count(t)) << "a stock target of " << t;
+  for (LongInt t : {9, 3, 2}) EXPECT_TRUE(targets.count(t)) << "a stock target of " << t;
   EXPECT_EQ(text.take(), "");
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/modifiers.h"
@@ -696,6 +697,38 @@ TEST_F(WorldContent, ContainersAndPilesLieOnSquaresOfTheWorld) {
       for (int e = 1; e <= p.OL.LAST; ++e) EXPECT_TRUE(item_exists(p.OL.OBJ[e].NUMER)) << where(p.WSP);
     }
   }
+}
+
+TEST_F(WorldContent, WhatLiesOnTheGroundIsShownWithTheWordThatTakesIt) {
+  // A pile on the ground is listed by its items' descriptions, and "weź"
+  // takes an item by the beginning of a word of its name: each description
+  // holds a word that begins like a word of the name.
+  ASSERT_FALSE(catalogue.empty());
+  auto words = [](const std::string& s) {
+    V w;
+    std::string cur;
+    for (char c : COMMON::DOWNCASE(COMMON::OBETNIJ(s), 2) + " ") {
+      if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) cur += c;
+      else if (!cur.empty()) w.push_back(std::exchange(cur, std::string()));
+    }
+    return w;
+  };
+  int seen = 0;
+  for (const TLOKOBJLIST& p : records<TLOKOBJLIST>("dat/objdown.dat"))
+    for (int e = 1; e <= p.OL.LAST; ++e) {
+      const Word nr = p.OL.OBJ[e].NUMER;
+      if (!item_exists(nr)) continue;
+      const TOBJ& o = catalogue[nr - 1];
+      if (o.TYP == 39) continue;  // money is counted, not shown
+      ++seen;
+      bool named = false;
+      for (const std::string& n : words(o.NAZWA.str()))
+        for (const std::string& d : words(o.OPIS.str()))
+          named = named || (n.size() >= 3 && d.rfind(n.substr(0, std::min<std::size_t>(n.size(), 5)), 0) == 0);
+      EXPECT_TRUE(named) << "item " << nr << " on the ground at " << where(p.WSP)
+                         << ": its description names it by no word of its name";
+    }
+  EXPECT_GE(seen, 10);
 }
 
 // The engine's own reading: every square of every area is described
