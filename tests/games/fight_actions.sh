@@ -36,7 +36,7 @@ expect_order "Zaczynasz walkę z kukłą." "Twój magiczny pocisk" "ogłuszając
 # The fight ends by a flight that succeeds, onto the street, or, when the
 # clock's draws keep him there, by the griffin destroying the dummy first.
 after_flight=${out#*Tracisz 0 punktów doświadczenia}
-if [[ "$after_flight" != *"Ulica Świątynna"* && "$after_flight" != *"Kukła została zniszczona."* ]]; then
+if [[ "$after_flight" != *"Ulica Świątynna"* && "$after_flight" != *"Kukła rozsypuje się w garść słomy."* ]]; then
   check_fail "the fight ends neither by a flight nor by the dummy's end"
 fi
 # The healing, whether it succeeded or not, comes after the summons.
