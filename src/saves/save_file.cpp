@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "codec/cp1250.h"
 #include "platform/files.h"
 #include "text/qlist.h"
 #include "text/utf8.h"
@@ -192,6 +193,13 @@ std::string shown(const std::string& p) {
   for (char c : text)
     if (static_cast<Byte>(c) >= 32 && c != 127) r += c;
   return r;
+}
+
+std::string missing_area_line(const std::string& area) {
+  std::string name;
+  for (char c : area)
+    if (static_cast<Byte>(c) >= 32 && c != 127) name += c;
+  return "Zapis wskazuje obszar, którego nie ma: brak pliku area/"_w + name + ".";
 }
 
 }  // namespace saves

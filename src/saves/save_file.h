@@ -129,4 +129,9 @@ void remove_stale_temporaries();
 // A path as game text for the screen.
 std::string shown(const std::string& path);
 
+// The line that refuses a save whose area (G1.PLIKAREA, a name in area/) is
+// not there, naming the file; the save is kept as it is, to load once the
+// area is back.
+std::string missing_area_line(const std::string& area);
+
 }  // namespace saves
