@@ -195,6 +195,10 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     line("-- Zapisywanie");
     line(truth(f.BOOLE[42]));
     PRZEPISZ(*old, f.G1);
+    // The loader's own rule, before anything is written: a save whose area
+    // is not there would be passed over as damaged at the next start.
+    if (!saves::area_present(f.G1.PLIKAREA.str()))
+      throw Refused{"brak pliku obszaru area/"_w + saves::shown(f.G1.PLIKAREA.str())};
     f.G1.WERSJA = TARVIK::WERSJA;
     f.G1.NR_WERSJI = TARVIK::NR_WERSJI;
     // Saves of the later versions were given back their eight lives on

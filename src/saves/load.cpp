@@ -43,18 +43,6 @@ struct Examined {
   std::string why;  // a line naming what refused it, when there is one
 };
 
-// The area a save's character stands in is opened as area/<name>: a save
-// that names it with a directory, a way out of area/ or no file there is
-// refused. Its quests are not checked here: a quest whose file is missing
-// waits in the save until the file is back (see QUESTS::REPORT_DORMANT).
-bool area_is_sound(const PStr<12>& area) {
-  const std::string name = area.str();
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
-    return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
-}
-
 Examined examine(int slot, saves::Image* image) {
   Examined r;
   // Only a regular file no longer than any save is read: a pipe, a device
@@ -75,7 +63,7 @@ Examined examine(int slot, saves::Image* image) {
     }
     try {
       saves::decode(*bytes, *image);
-      if (!area_is_sound(image->fixed.G1.PLIKAREA)) {
+      if (!saves::area_present(image->fixed.G1.PLIKAREA.str())) {
         r.damaged = true;
         r.why = saves::missing_area_line(image->fixed.G1.PLIKAREA.str());
       }

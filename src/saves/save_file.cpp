@@ -195,6 +195,13 @@ std::string shown(const std::string& p) {
   return r;
 }
 
+bool area_present(const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
+}
+
 std::string missing_area_line(const std::string& area) {
   std::string name;
   for (char c : area)
