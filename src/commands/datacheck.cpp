@@ -80,8 +80,8 @@ void check_record_files() {
     const auto bytes = platform::files::read_all(path);
     if (!bytes) refuse("Błąd, nie można odczytać pliku "_w + printable(f.name) + ".");
     if (bytes->size() % f.size != 0)
-      refuse(damaged(f.name) + ": rozmiar "_w + COMMON::SES(static_cast<LongInt>(bytes->size())) +
-             " nie jest wielokrotnością "_w + COMMON::SES(static_cast<LongInt>(f.size)) + " bajtów."_w);
+      refuse(damaged(f.name) + ": rekord "_w + COMMON::SES(static_cast<LongInt>(bytes->size() / f.size + 1)) +
+             " jest niepełny."_w);
     const std::size_t count = bytes->size() / f.size;
     if (f.most != 0 && count > f.most)
       refuse(damaged(f.name) + ": " + COMMON::SES(static_cast<LongInt>(count)) + " rekordów, najwyżej "_w +

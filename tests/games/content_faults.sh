@@ -139,8 +139,8 @@ at_start dat/book.dat removed "Blad, brak pliku dat/book.dat."
 # garbage that every record of the file accepts is played.
 for file in dat/karczmy.dat dat/obj.dat; do
   at_start "$file" removed "Blad, brak pliku $file."
-  at_start "$file" cut "Blad, plik $file jest uszkodzony: rozmiar"
-  at_start "$file" longer "Blad, plik $file jest uszkodzony: rozmiar"
+  at_start "$file" cut "Blad, plik $file jest uszkodzony: rekord"
+  at_start "$file" longer "Blad, plik $file jest uszkodzony: rekord"
   new_game
   damage "$work/$file" garbage
   play /zaladuj jan /cp3 < <(printf '%s\n' ekwipunek; printf '%s\n' $to_tavern; printf '%s\n' 'zamow piwo' zapisz qqw)

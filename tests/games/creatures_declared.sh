@@ -49,8 +49,7 @@ grep -qF "[W] Wyjscie" <<<"$out" || problem "the game does not go on to its menu
 fresh
 head -c 1000 "$game/dat/mobydekl.dat" >"$work/run/dat/mobydekl.dat"
 play
-grep -qF "Blad, plik dat/mobydekl.dat jest uszkodzony: rozmiar 1000 nie jest wielokrotnoscia 18 bajtow." \
-  <<<"$(tr -d '\n' <<<"$out")" || problem "a cut creature state file is not named: $out"
+grep -qF "Blad, plik dat/mobydekl.dat jest uszkodzony: rekord 56 jest niepelny." <<<"$out" || problem "a cut creature state file is not named: $out"
 grep -qF "Deklaracja" <<<"$out" && problem "the creatures are declared from a cut file: $out"
 [ $code -eq 1 ] || problem "a cut creature state file ended with exit code $code, expected 1"
 
