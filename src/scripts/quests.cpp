@@ -187,8 +187,9 @@ void evaluate(TQUEST& q) {
   const std::string id = remembered.substr(0, 4);
   // A quest whose file cannot be read waits, unreported: it was reported
   // when it started or when the save was loaded.
-  if (!btf::sound(file_of(id))) return;
-  const std::vector<std::string> lines = btf::read_all_lines(file_of(id));
+  bool sound = false;
+  const std::vector<std::string> lines = btf::read_all_lines(file_of(id), &sound, false);
+  if (!sound) return;
   if (!run_sections(q, lines, file_of(id))) return;
   if ((q.CIAG.str() != remembered || q.IFY[1].NUMER == 0) && q.CIAG.str().substr(0, 4) == id) compile(q, lines);
 }

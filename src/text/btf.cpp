@@ -349,13 +349,13 @@ bool report_fault(const std::string& name) {
   return true;
 }
 
-std::vector<std::string> read_all_lines(const std::string& name, bool* ok) {
+std::vector<std::string> read_all_lines(const std::string& name, bool* ok, bool report) {
   std::vector<std::string> lines;
   std::shared_ptr<const Image> im = image(platform::files::game_path(name));
   const bool read = im && split_lines(*im, lines);
   if (ok) *ok = read;
   if (read) return lines;
-  report_fault(name);
+  if (report) report_fault(name);
   return {};
 }
 

@@ -90,9 +90,10 @@ std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes);
 // slip must never end a running game: a missing or damaged file is reported
 // in one line naming it, and reads as a file of no lines.
 namespace btf {
-// Every line of the file; a missing or damaged one is reported (see
-// report_fault) and gives no lines, with *sound (when given) false.
-std::vector<std::string> read_all_lines(const std::string& name, bool* sound = nullptr);
+// Every line of the file; a missing or damaged one gives no lines, with
+// *sound (when given) false, and is reported (see report_fault) unless
+// `report` is false.
+std::vector<std::string> read_all_lines(const std::string& name, bool* sound = nullptr, bool report = true);
 // True when the file (a game path relative to the game directory) can be
 // read whole: present, of whole records, every line ending where it should.
 bool sound(const std::string& name);

@@ -10,12 +10,13 @@
 # checked to be there; the record files are checked whole) ends start-up with
 # one line naming it, and the save of the game before stays as it was.
 #
-# Then the cases of saves: a quest whose file is gone waits in the save and
-# runs again once the file is back; an entrance to an area that is not
-# there leaves the player where he stands; an item of a wear slot past the
-# named ones is carried and left out of the list of worn items; and the
-# import of a version-58 save refuses, before writing anything, a save whose
-# area is not there.
+# Then a record file damaged while the game runs, and the cases of saves: a
+# quest whose file is gone waits in the save and runs again once the file is
+# back; an entrance to an area that is not there leaves the player where he
+# stands; an item of a wear slot past the named ones is carried and left out
+# of the list of worn items; and the import of a version-58 save refuses,
+# before writing anything, a save whose area is not there, and takes one
+# whose quest has no file.
 source "$(dirname "$0")/lib.sh"
 tools_dir=$(cd "$3" && pwd)
 writer=${4:?the writer of version-58 file sets}
@@ -155,6 +156,26 @@ for file in dat/karczmy.dat dat/obj.dat; do
   cp "$game_dir/$file" "$work/$file"
   loads_intact
 done
+
+# A record file damaged behind the start-up check's back, while the game
+# runs: the order that reads it is reported in one line, and the game goes
+# on and saves. (The character is made hungry first: hunger, G1.LICZG, is
+# the long at byte 234 of the save.)
+new_game
+printf '\x88\x13\x00\x00' | dd of="$save" bs=1 seek=234 conv=notrunc status=none
+play /zaladuj jan /cp3 < <(
+  printf '%s\n' $to_tavern
+  sleep 1
+  printf 'abc' >>"$work/dat/karczmy.dat"
+  printf '%s\n' 'zamow piwo' 'zamow piwo' zapisz qqw
+)
+expect_status 0
+[ "$(grep -c "Blad, plik dat/karczmy.dat jest uszkodzony." <<<"$out")" -eq 2 ] ||
+  check_fail "the tavern's file damaged during play is not reported at each order"
+expect "Gra zostala zapisana."
+expect_not "damaged data"
+cp "$game_dir/dat/karczmy.dat" "$work/dat/karczmy.dat"
+loads_intact
 
 # A quest of no listed file: started, saved, its file lost. The save loads,
 # says once which quest waits for which file, plays on and saves; with the
