@@ -20,8 +20,8 @@
 #include "text/codepage.h"
 #include "text/grammar.h"
 #include "text/keyed.h"
-#include "text/textfile.h"
 #include "text/strings.h"
+#include "text/textfile.h"
 #include "text/writers.h"
 
 namespace {

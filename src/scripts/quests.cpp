@@ -265,7 +265,9 @@ void REPORT_DORMANT() {
   for (Byte p = QLISTTAB::FIRST(); p != QLISTTAB::ENDL(QUESTT) && p <= LISTTQUEST::MAX; p = QLISTTAB::NEXT(p)) {
     const TQUEST* q = QUESTT.ELEMENT[p].get();
     if (!q) continue;
-    const std::string state = q->CIAG.str();
+    // A scrambled label is the quest of its repaired one (see usable_label).
+    std::string state = q->CIAG.str();
+    if (!digits4(state)) state = COMMON::ZAKOD(true, state);
     if (!digits4(state) || state.compare(0, 4, "0000") == 0) continue;
     const std::string id = state.substr(0, 4);
     const std::string why = btf::fault_line(file_of(id));

@@ -83,8 +83,8 @@ std::shared_ptr<const Lines> lines(const std::string& name);
 // lookup reads it: a sound file from its held lines (whose index finds a
 // line at once) or, with hold_lines off, through the reader itself; a
 // missing or damaged one is reported in one line naming it and walks as a
-// file of no lines. Both give the same lines in the
-// same order, and the file takes one of the seven slots while it is open.
+// file of no lines. Both give the same lines in the same order, and the file
+// takes one of the seven slots while it is open.
 struct Reader {
   std::shared_ptr<const Lines> held;
   std::size_t pos = 0;  // the next held line
