@@ -63,10 +63,8 @@ Examined examine(int slot, saves::Image* image) {
     }
     try {
       saves::decode(*bytes, *image);
-      if (!saves::area_present(image->fixed.G1.PLIKAREA.str())) {
-        r.damaged = true;
-        r.why = saves::missing_area_line(image->fixed.G1.PLIKAREA.str());
-      }
+      r.why = saves::area_refusal(image->fixed.G1.PLIKAREA.str());
+      if (!r.why.empty()) r.damaged = true;
     } catch (const codec::DamagedData&) {
       r.damaged = true;
     }

@@ -5,6 +5,7 @@
 
 #include "codec/cp1250.h"
 #include "platform/files.h"
+#include "text/btf.h"
 #include "text/qlist.h"
 #include "text/utf8.h"
 
@@ -200,6 +201,11 @@ bool area_present(const std::string& name) {
     return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
+}
+
+std::string area_refusal(const std::string& area) {
+  if (!area_present(area)) return missing_area_line(area);
+  return btf::fault_line("area/" + area);
 }
 
 std::string missing_area_line(const std::string& area) {

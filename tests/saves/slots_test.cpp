@@ -269,25 +269,27 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
     const char* what;
     std::vector<Byte> bytes;
     bool named;  // the header still says whose save it is
-    const char* area = nullptr;  // the area it names that is not there
+    std::string why = "";  // the line that says why, after the note
   } cases[] = {
       {"truncated", truncated, true},
       {"a wrong length byte", bad_length, true},
       {"41 quests", many_quests, true},
       {"shorter than a player record", std::vector<Byte>(good.begin(), good.begin() + 8000), false},
-      {"an area up two directories", area("../../etc/pa"), true, "../../etc/pa"},
-      {"an area in a directory", area("x/t.are"), true, "x/t.are"},
-      {"an area after a backslash", area("x\\t.are"), true, "x\\t.are"},
-      {"an area of two dots", area(".."), true, ".."},
-      {"an area with no file", area("brak.are"), true, "brak.are"},
-      {"no area", area(""), true, ""},
-      {"an area that is a directory", area("kat"), true, "kat"},
+      {"an area up two directories", area("../../etc/pa"), true, saves::missing_area_line("../../etc/pa")},
+      {"an area in a directory", area("x/t.are"), true, saves::missing_area_line("x/t.are")},
+      {"an area after a backslash", area("x\\t.are"), true, saves::missing_area_line("x\\t.are")},
+      {"an area of two dots", area(".."), true, saves::missing_area_line("..")},
+      {"an area with no file", area("brak.are"), true, saves::missing_area_line("brak.are")},
+      {"no area", area(""), true, saves::missing_area_line("")},
+      {"an area that is a directory", area("kat"), true, saves::missing_area_line("kat")},
+      {"an area whose file is damaged", area("zle.are"), true, "Błąd, plik area/zle.are jest uszkodzony."_w},
   };
   std::filesystem::create_directories(dir.path() + "/area/kat");
+  dir.write("area/zle.are", std::string(250, 'x'));
   for (const Case& c : cases) {
     // A save refused for its area says which file it waits for.
-    const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n" +
-                                      (c.area ? saves::missing_area_line(c.area) + "\n" : std::string()));
+    const std::string note =
+        squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n" + (c.why.empty() ? "" : c.why + "\n"));
     put(2, c.bytes);
     blank();
     text.take();
