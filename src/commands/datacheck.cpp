@@ -36,12 +36,13 @@ struct RecordFile {
   std::string name;
   std::size_t size;  // bytes of one record
   std::size_t most;  // records a reader takes at most; 0: no bound
+  bool needs_one;    // its reader refuses a file of no records
   std::function<void(std::span<const Byte>, const std::string&)> decode;
 };
 
 template <class T>
-RecordFile of(std::string name, std::size_t most = 0) {
-  return {std::move(name), codec::size_of<T>(), most,
+RecordFile of(std::string name, std::size_t most = 0, bool needs_one = false) {
+  return {std::move(name), codec::size_of<T>(), most, needs_one,
           [](std::span<const Byte> image, const std::string& what) { (void)codec::decode<T>(image, what); }};
 }
 
@@ -49,7 +50,7 @@ std::vector<RecordFile> record_files() {
   std::vector<RecordFile> files = {
       of<TOBJ>("dat/obj.dat"),           of<TKARCZMA>("dat/karczmy.dat"),
       of<TSHOP>("dat/shopinit.dat", SHOP_MAX), of<TDRZWI>("dat/drzwi.dat"),
-      of<TPOJEMNIK>("dat/lokobj.dat"),   of<TLOKOBJLIST>("dat/objdown.dat"),
+      of<TPOJEMNIK>("dat/lokobj.dat", 0, true), of<TLOKOBJLIST>("dat/objdown.dat", 0, true),
       of<TSMOB>("dat/mobyinit.dat"),     of<TMOBIK>("dat/mobydekl.dat"),
       of<TSMOBQ>("dat/mobyqdek.dat"),    of<TKRAINAMOBY>("dat/tkm.dat"),
       of<TCZAR>("dat/czary.dat"),        of<TGQ>("dat/gq.dat"),
@@ -83,6 +84,7 @@ void check_record_files() {
       refuse(damaged(f.name) + ": rekord "_w + COMMON::SES(static_cast<LongInt>(bytes->size() / f.size + 1)) +
              " jest niepełny."_w);
     const std::size_t count = bytes->size() / f.size;
+    if (f.needs_one && count == 0) refuse(damaged(f.name) + ": nie ma w nim rekordów."_w);
     if (f.most != 0 && count > f.most)
       refuse(damaged(f.name) + ": " + COMMON::SES(static_cast<LongInt>(count)) + " rekordów, najwyżej "_w +
              COMMON::SES(static_cast<LongInt>(f.most)) + ".");

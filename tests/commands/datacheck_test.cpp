@@ -8,6 +8,7 @@
 #include "codec/cp1250.h"
 #include "platform/files.h"
 #include "state/item.h"
+#include "state/shops.h"
 #include "state/tavern.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
@@ -67,6 +68,9 @@ TEST_F(RecordFileCheck, ADamagedFileEndsStartUpInOneLineNamingItAndTheRecord) {
        "Błąd, plik dat/obj.dat jest uszkodzony w rekordzie 2.\n"_w},
       {"a wear slot of 29 and a type of 40", "dat/obj.dat", {high_slot}, ""},
       {"an empty file", "dat/obj.dat", {}, ""},
+      {"no containers", "dat/lokobj.dat", {}, "Błąd, plik dat/lokobj.dat jest uszkodzony: nie ma w nim rekordów.\n"_w},
+      {"a hundred and one shops", "dat/shopinit.dat", std::vector<std::vector<Byte>>(101, codec::encode(TSHOP{})),
+       "Błąd, plik dat/shopinit.dat jest uszkodzony: 101 rekordów, najwyżej 100.\n"_w},
   };
   for (const Case& c : cases) {
     SetUp();
