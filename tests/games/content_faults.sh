@@ -163,12 +163,20 @@ done
 # the long at byte 234 of the save.)
 new_game
 printf '\x88\x13\x00\x00' | dd of="$save" bs=1 seek=234 conv=notrunc status=none
-play /zaladuj jan /cp3 < <(
+# The game's output goes to a file, so that the file is damaged only once
+# the game stands in the tavern's hall, however slow the machine.
+transcript="$work/transcript"
+(
   printf '%s\n' $to_tavern
-  sleep 1
+  for _ in $(seq 1 600); do
+    grep -qF "Izba karczemna" "$transcript" 2>/dev/null && break
+    sleep 0.1
+  done
   printf 'abc' >>"$work/dat/karczmy.dat"
   printf '%s\n' 'zamow piwo' 'zamow piwo' zapisz qqw
-)
+) | (cd "$work" && MURGWAL_VIRTUAL_TIME=1 XDG_CONFIG_HOME="$config" timeout 90 "$murgwal" /zaladuj jan /cp3 >"$transcript" 2>&1)
+status=$?
+out=$(cat "$transcript")
 expect_status 0
 [ "$(grep -c "Blad, plik dat/karczmy.dat jest uszkodzony." <<<"$out")" -eq 2 ] ||
   check_fail "the tavern's file damaged during play is not reported at each order"
