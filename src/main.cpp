@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "codec/le.h"
+#include "commands/datacheck.h"
 #include "commands/startup.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
+#include "text/screen.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "murgwal: internal error: %s\n", e.what());
     return 1;
   } catch (const codec::DamagedData& e) {
+    screen::writeln(datacheck::damaged_line(e));
     platform::term::restore();
-    std::fprintf(stderr, "murgwal: damaged data: %s\n", e.what());
     return 1;
   }
   platform::term::restore();

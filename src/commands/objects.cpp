@@ -16,6 +16,7 @@
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "world/area_file.h"
 #include "world/coords.h"
 #include "world/hooks.h"
 #include "world/location.h"
@@ -105,6 +106,7 @@ void wejdz() {
   for (const auto& o : OBIEKTY.OBI) {
     if (!o || o->TYP != OBIEKT::WYJSCIE || o->PARAM[1] != kExitForEntrances) continue;
     if (!area_name(o->NAZWA.str(), plik)) return;
+    if (!world::area_usable(plik)) return;
     new_area = true;
   }
   const TLOKWSP old = G1.LOKAC;

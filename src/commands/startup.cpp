@@ -4,6 +4,7 @@
 #include "character/modifiers.h"
 #include "character/skills.h"
 #include "codec/cp1250.h"
+#include "commands/datacheck.h"
 #include "commands/interpreter.h"
 #include "commands/prompt.h"
 #include "commands/screens.h"
@@ -119,6 +120,7 @@ void start_up() {
 
   step_message("Sprawdzanie plikow...");
   TARVIK::CHECKFILES();
+  datacheck::check_record_files();
   MURGINIT::WIATRAK_OK();
 
   step_message("Inicjalizacja ustawien...");
@@ -319,7 +321,14 @@ int MURGWAL(const std::vector<std::string>& args) {
     if (BOOLE[3] && S == "/") BOOLE[3] = 0;
     if (!TESTWALKA_DEFINED) PROMPT();
     developer_words_before_checks();
-    CHECKS(S.str());
+    // A record file damaged behind the start-up check's back costs the
+    // command that met it, never the running game.
+    try {
+      CHECKS(S.str());
+    } catch (const codec::DamagedData& e) {
+      platform::term::set_color(7);
+      screen::writeln(datacheck::damaged_line(e));
+    }
     if (BOOLE[FLAG::KONIECGRY]) {
       MURGINIT::OUTRO();
       BOOLE[FLAG::WYJSCIE] = 1;

@@ -21,6 +21,7 @@
 #include "text/grammar.h"
 #include "text/keyed.h"
 #include "text/strings.h"
+#include "text/textfile.h"
 #include "text/writers.h"
 
 namespace {
@@ -44,23 +45,18 @@ Word text_number(Word n) {
   return n;
 }
 
-// One text file read from its start, line by line.
+// One text file read from its start, line by line; a missing or damaged
+// one is reported and reads as empty.
 class TextFile {
  public:
-  explicit TextFile(const std::string& name) : f_(name) { COMMON::RESETBTF(f_, slot_, 1); }
-  ~TextFile() { COMMON::CLOSEBTF(f_, slot_); }
+  explicit TextFile(const std::string& name) : r_(name) {}
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
   // The next line; false when none is left.
-  bool next(std::string& line) {
-    if (COMMON::EOFBTF(f_, slot_)) return false;
-    COMMON::READBTF(f_, line, slot_);
-    return true;
-  }
+  bool next(std::string& line) { return r_.next(line); }
 
  private:
-  BTFFILE f_;
-  Byte slot_ = 0;
+  btf::Reader r_;
 };
 
 // A number line between a record's key and its first field.

@@ -12,6 +12,7 @@
 #include "saves/save58.h"
 #include "saves/save_file.h"
 #include "state/flags.h"
+#include "text/btf.h"
 #include "text/screen.h"
 #include "text/strings.h"
 
@@ -195,6 +196,12 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     line("-- Zapisywanie");
     line(truth(f.BOOLE[42]));
     PRZEPISZ(*old, f.G1);
+    // The loader's own rule, before anything is written: a save whose area
+    // is not there would be passed over as damaged at the next start.
+    if (!saves::area_present(f.G1.PLIKAREA.str()))
+      throw Refused{"brak pliku obszaru area/"_w + saves::shown(f.G1.PLIKAREA.str())};
+    if (!btf::sound("area/" + f.G1.PLIKAREA.str()))
+      throw Refused{"plik obszaru area/"_w + saves::shown(f.G1.PLIKAREA.str()) + " jest uszkodzony"_w};
     f.G1.WERSJA = TARVIK::WERSJA;
     f.G1.NR_WERSJI = TARVIK::NR_WERSJI;
     // Saves of the later versions were given back their eight lives on

@@ -17,6 +17,7 @@
 #include "saves/import58.h"
 #include "saves/save_file.h"
 #include "saves/upgrade.h"
+#include "scripts/quests.h"
 #include "state/journal_state.h"
 #include "state/player.h"
 #include "state/save_state.h"
@@ -39,36 +40,8 @@ constexpr std::size_t kAnswerMax = 80;
 struct Examined {
   std::optional<saves::Header> head;
   bool damaged = false;
+  std::string why;  // a line naming what refused it, when there is one
 };
-
-// The area a save's character stands in is opened as area/<name>: a save
-// that names it with a directory, a way out of area/ or no file there is
-// damaged.
-bool area_is_sound(const PStr<12>& area) {
-  const std::string name = area.str();
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
-    return false;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
-}
-
-// Each active quest's state begins with the quest's number, which names the
-// file the quest engine reads, quest/q<number>.qst (a scrambled state is
-// turned back first). A save whose quest names no such file is damaged: the
-// engine would end the game on the missing file.
-bool quests_are_sound(const std::vector<TQUEST>& quests) {
-  auto number = [](const std::string& s) {
-    return s.size() >= 4 && std::all_of(s.begin(), s.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
-  };
-  for (const TQUEST& q : quests) {
-    std::string state = q.CIAG.str();
-    if (!number(state)) state = COMMON::ZAKOD(true, state);
-    if (!number(state) || state.compare(0, 4, "0000") == 0) continue;  // read by no engine
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file("quest/q" + state.substr(0, 4) + ".qst", ec)) return false;
-  }
-  return true;
-}
 
 Examined examine(int slot, saves::Image* image) {
   Examined r;
@@ -90,7 +63,8 @@ Examined examine(int slot, saves::Image* image) {
     }
     try {
       saves::decode(*bytes, *image);
-      if (!area_is_sound(image->fixed.G1.PLIKAREA) || !quests_are_sound(image->quests)) r.damaged = true;
+      r.why = saves::area_refusal(image->fixed.G1.PLIKAREA.str());
+      if (!r.why.empty()) r.damaged = true;
     } catch (const codec::DamagedData&) {
       r.damaged = true;
     }
@@ -98,8 +72,9 @@ Examined examine(int slot, saves::Image* image) {
   return r;
 }
 
-void damaged_note(int slot) {
+void damaged_note(int slot, const std::string& why) {
   TARVIK::PISZLN("Pominięto uszkodzony zapis: "_w + saves::shown(saves::path(slot)));
+  if (!why.empty()) TARVIK::PISZLN(why);
 }
 
 // A name from a file, fit for the screen.
@@ -165,14 +140,14 @@ Byte WYBIERZ_ZAPIS(const std::string& imie) {
   const bool by_name = !imie.empty();
   const std::string wanted = folded(imie);
   int count = 0;
-  std::vector<int> damaged;
+  std::vector<std::pair<int, std::string>> damaged;
   for (int slot = 1; slot <= saves::SLOT_MAX; ++slot) {
     if (!saves::present(slot)) continue;
     const Examined e = examine(slot, nullptr);
     if (e.damaged) {
       // Looking for a name, only a damaged save of that name is worth a word.
-      if (!by_name) damaged.push_back(slot);
-      else if (e.head && folded(e.head->IMIE.str()) == wanted) damaged_note(slot);
+      if (!by_name) damaged.push_back({slot, e.why});
+      else if (e.head && folded(e.head->IMIE.str()) == wanted) damaged_note(slot, e.why);
       continue;
     }
     ++count;
@@ -185,7 +160,7 @@ Byte WYBIERZ_ZAPIS(const std::string& imie) {
   if (by_name) return 0;
 
   screen::newline();
-  for (int slot : damaged) damaged_note(slot);
+  for (const auto& [slot, why] : damaged) damaged_note(slot, why);
   platform::term::set_color(15);
   TARVIK::PISZ(" 0. ");
   screen::writeln(" Menu");
@@ -268,6 +243,7 @@ void LOAD(Byte n, bool& failed) {
   SLOT = static_cast<Byte>(slot);
   FLOG = saves::journal(slot);
   failed = false;
+  QUESTS::REPORT_DORMANT();
 }
 
 }  // namespace MAIN

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "codec/cp1250.h"
 #include "platform/files.h"
+#include "text/btf.h"
 #include "text/qlist.h"
 #include "text/utf8.h"
 
@@ -192,6 +194,25 @@ std::string shown(const std::string& p) {
   for (char c : text)
     if (static_cast<Byte>(c) >= 32 && c != 127) r += c;
   return r;
+}
+
+bool area_present(const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path("area") / name, ec);
+}
+
+std::string area_refusal(const std::string& area) {
+  if (!area_present(area)) return missing_area_line(area);
+  return btf::fault_line("area/" + area);
+}
+
+std::string missing_area_line(const std::string& area) {
+  std::string name;
+  for (char c : area)
+    if (static_cast<Byte>(c) >= 32 && c != 127) name += c;
+  return "Zapis wskazuje obszar, którego nie ma: brak pliku area/"_w + name + ".";
 }
 
 }  // namespace saves

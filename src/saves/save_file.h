@@ -129,4 +129,17 @@ void remove_stale_temporaries();
 // A path as game text for the screen.
 std::string shown(const std::string& path);
 
+// The area a save's character stands in is opened as area/<name>: true when
+// the name is plain (no directory, no way out of area/) and names a file
+// there. A save whose area is not there, or cannot be read, is refused, by
+// the loader and by the import of old saves alike, and stays as it is, to
+// load once the area is back. Its quests are not checked: a quest whose file
+// is missing waits in the game until the file is back.
+bool area_present(const std::string& name);
+// Why a save standing in the area cannot be loaded, in one line naming the
+// file; empty when it can.
+std::string area_refusal(const std::string& area);
+// The line for an area that is not there.
+std::string missing_area_line(const std::string& area);
+
 }  // namespace saves

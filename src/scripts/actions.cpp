@@ -28,6 +28,7 @@
 #include "state/player.h"
 #include "state/questmobs.h"
 #include "state/script_state.h"
+#include "text/btf.h"
 #include "text/qlist.h"
 #include "text/random.h"
 #include "text/screen.h"
@@ -122,8 +123,11 @@ RTYYT* slot_by_id(const Action& a) {
 // file of area/, never a path.
 bool area_file_ok(const Action& a, const std::string& name) {
   const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-  if (plain && platform::files::exists(platform::files::game_path("area/" + name))) return true;
-  a.refuse("nie ma pliku krainy \""_w + name + "\".");
+  if (plain && btf::sound("area/" + name)) return true;
+  if (plain && platform::files::exists(platform::files::game_path("area/" + name)))
+    a.refuse("plik krainy \""_w + name + "\" jest uszkodzony."_w);
+  else
+    a.refuse("nie ma pliku krainy \""_w + name + "\".");
   return false;
 }
 

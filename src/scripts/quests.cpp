@@ -185,7 +185,11 @@ void evaluate(TQUEST& q) {
   if (!usable_label(q)) return;
   const std::string remembered = q.CIAG.str();
   const std::string id = remembered.substr(0, 4);
-  const std::vector<std::string> lines = btf::read_all_lines(file_of(id));
+  // A quest whose file cannot be read waits, unreported: it was reported
+  // when it started or when the save was loaded.
+  bool sound = false;
+  const std::vector<std::string> lines = btf::read_all_lines(file_of(id), &sound, false);
+  if (!sound) return;
   if (!run_sections(q, lines, file_of(id))) return;
   if ((q.CIAG.str() != remembered || q.IFY[1].NUMER == 0) && q.CIAG.str().substr(0, 4) == id) compile(q, lines);
 }
@@ -250,11 +254,28 @@ void INITQUEST(const std::string& CIAG) {
     screen::writeln("Błąd: zadanie \""_w + printable(CIAG) + "\" nie zaczyna się numerem."_w);
     return;
   }
-  if (!COMMON::FILEEXIST(file_of(CIAG.substr(0, 4)))) return;
+  if (btf::report_fault(file_of(CIAG.substr(0, 4)))) return;
   TQUEST q;
   q.CIAG = CIAG;
   q.KIERLICZ = true;
   QLISTTAB::INSERT_L(q, QLISTTAB::ENDL(QUESTT), QUESTT);
+}
+
+void REPORT_DORMANT() {
+  for (Byte p = QLISTTAB::FIRST(); p != QLISTTAB::ENDL(QUESTT) && p <= LISTTQUEST::MAX; p = QLISTTAB::NEXT(p)) {
+    const TQUEST* q = QUESTT.ELEMENT[p].get();
+    if (!q) continue;
+    // A scrambled label is the quest of its repaired one (see usable_label).
+    std::string state = q->CIAG.str();
+    if (!digits4(state)) state = COMMON::ZAKOD(true, state);
+    if (!digits4(state) || state.compare(0, 4, "0000") == 0) continue;
+    const std::string id = state.substr(0, 4);
+    const std::string why = btf::fault_line(file_of(id));
+    if (why.empty()) continue;
+    // "Błąd, brak pliku ..." becomes "... wstrzymane: brak pliku ...".
+    const std::string cause = why.rfind("Błąd, "_w, 0) == 0 ? why.substr(std::string("Błąd, "_w).size()) : why;
+    TARVIK::PISZLN("Zadanie "_w + id + " wstrzymane do powrotu pliku: "_w + cause);
+  }
 }
 
 std::string QUEST_GET_NAZWA(Byte n) { return n <= 65 ? *kTitles[n] : std::string(); }

@@ -10,9 +10,14 @@
 
 namespace QUESTS {
 // Starts a quest in the state CIAG ("0062;start") when its file
-// quest/q<first four characters>.qst exists; a 41st active quest is refused
+// quest/q<first four characters>.qst can be read; a missing or damaged file
+// is reported in one line and starts nothing; a 41st active quest is refused
 // with a message.
 void INITQUEST(const std::string& CIAG);
+// A quest whose file is missing or damaged waits: it stays in the list and
+// in the save, and is not run until its file can be read again. Reports
+// every such quest of the list once, by its number and file (after a load).
+void REPORT_DORMANT();
 // The title of quest number n (1..65), "" for the others.
 std::string QUEST_GET_NAZWA(Byte n);
 // The quest log, the command "przygody" ("przygody spotkane": the quests

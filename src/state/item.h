@@ -31,10 +31,10 @@ constexpr void transfer(IO& io, TOBJ& v) {
   io.u8(v.LEVEL);
   io.pad(1);
   io.u16(v.WAGA);
+  // A wear slot above 28 or a type above 39 has a meaning (worn nowhere, of
+  // no listed kind): such an item is carried and left out of the lists.
   io.u8(v.IL);
-  io.check(v.IL <= TOBJ::MAX_IL, "item wear slot above 28");
   io.u8(v.TYP);
-  io.check(v.TYP <= TOBJ::MAX_TYP, "item type above 39");
   transfer(io, v.MODYF);
 }
 static_assert(codec::size_of<TOBJ>() == 194);

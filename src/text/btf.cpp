@@ -331,18 +331,32 @@ bool ZAKODUJPLIKV2(const std::string& source, const std::string& target, bool qu
 
 namespace btf {
 
-std::vector<std::string> read_all_lines(const std::string& name) {
-  BTFFILE f(name);
-  Byte slot = 0;
-  COMMON::RESETBTF(f, slot, 0);
+std::string fault_line(const std::string& name) {
+  std::shared_ptr<const Image> im = image(platform::files::game_path(name));
+  if (!im) return "Błąd, brak pliku "_w + printable(name) + ".";
   std::vector<std::string> lines;
-  std::string line;
-  while (!COMMON::EOFBTF(f, slot)) {
-    COMMON::READBTF(f, line, slot);
-    lines.push_back(line);
-  }
-  COMMON::CLOSEBTF(f, slot);
-  return lines;
+  if (!split_lines(*im, lines)) return "Błąd, plik "_w + printable(name) + " jest uszkodzony."_w;
+  return "";
+}
+
+bool sound(const std::string& name) { return fault_line(name).empty(); }
+
+bool report_fault(const std::string& name) {
+  const std::string line = fault_line(name);
+  if (line.empty()) return false;
+  platform::term::set_color(7);
+  screen::writeln(line);
+  return true;
+}
+
+std::vector<std::string> read_all_lines(const std::string& name, bool* ok, bool report) {
+  std::vector<std::string> lines;
+  std::shared_ptr<const Image> im = image(platform::files::game_path(name));
+  const bool read = im && split_lines(*im, lines);
+  if (ok) *ok = read;
+  if (read) return lines;
+  if (report) report_fault(name);
+  return {};
 }
 
 }  // namespace btf

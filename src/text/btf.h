@@ -84,11 +84,24 @@ std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes);
 
 }  // namespace COMMON
 
-// A whole binary text file read in one go; the same format rules and reports
-// as READBTF.
+// A whole binary text file read in one go, with the same format rules as
+// READBTF. The files read this way are the ones the game opens during play
+// (scripts, quests, areas, dialogues, topics, keyed texts), where a content
+// slip must never end a running game: a missing or damaged file is reported
+// in one line naming it, and reads as a file of no lines.
 namespace btf {
-// Throws nothing; on a read error it reports like READBTF and ends the program.
-std::vector<std::string> read_all_lines(const std::string& name);
+// Every line of the file; a missing or damaged one gives no lines, with
+// *sound (when given) false, and is reported (see report_fault) unless
+// `report` is false.
+std::vector<std::string> read_all_lines(const std::string& name, bool* sound = nullptr, bool report = true);
+// True when the file (a game path relative to the game directory) can be
+// read whole: present, of whole records, every line ending where it should.
+bool sound(const std::string& name);
+// Why the file cannot be read, in one line naming it ("Błąd, brak pliku
+// ..." or "Błąd, plik ... jest uszkodzony."); empty when it is sound.
+std::string fault_line(const std::string& name);
+// Writes fault_line(name) on the terminal; true when there was one.
+bool report_fault(const std::string& name);
 // Every line of the image as READBTF would give them from the start to the
 // end test; false (lines incomplete) where READBTF would report a fault.
 bool split_lines(const Image& im, std::vector<std::string>& lines);

@@ -134,6 +134,12 @@ namespace btf {
 
 Reader::Reader(const std::string& name) : f(name) {
   held = lines(name);
+  // A missing or damaged file is reported once for this walk and read as a
+  // file of no lines: whatever looked in it finds nothing.
+  if (!held && report_fault(name)) {
+    static const std::shared_ptr<const Lines> none = std::make_shared<const Lines>(std::vector<std::string>{});
+    held = none;
+  }
   if (held && (slot = COMMON::ADDPLIK()) == 0) held.reset();
   if (!held) COMMON::RESETBTF(f, slot, 1);
 }

@@ -81,9 +81,10 @@ std::shared_ptr<const Lines> lines(const std::string& name);
 
 // One binary text file walked line by line from its start, the way every
 // lookup reads it: a sound file from its held lines (whose index finds a
-// line at once), a missing or damaged one through the reader itself, which
-// reports the fault where the walk meets it. Both give the same lines in the
-// same order, and the file takes one of the seven slots while it is open.
+// line at once) or, with hold_lines off, through the reader itself; a
+// missing or damaged one is reported in one line naming it and walks as a
+// file of no lines. Both give the same lines in the same order, and the file
+// takes one of the seven slots while it is open.
 struct Reader {
   std::shared_ptr<const Lines> held;
   std::size_t pos = 0;  // the next held line

@@ -16,10 +16,14 @@ namespace world {
 using AreaFile = btf::Lines;
 
 // The area file "area/" + name, read on first use and kept for the run. A
-// file that cannot be read is reported as the binary text file reader
-// reports it (which ends the program). A change of the file through the
-// platform layer makes the next call read it again.
+// file that cannot be read is reported in one line naming it and reads as
+// an area of no lines. A change of the file through the platform layer
+// makes the next call read it again.
 std::shared_ptr<const AreaFile> area_file(const std::string& name);
+// True when the area file can be read; otherwise reports it in one line
+// naming the file. A way into an area asks first, and a refused way leaves
+// the player where he stands.
+bool area_usable(const std::string& name);
 // Drops every file held (tests rewrite their fixtures behind the game's back).
 void forget_area_files();
 

@@ -27,6 +27,7 @@
 #include "text/random.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "world/area_file.h"
 #include "world/doors.h"
 #include "world/exits.h"
 #include "world/hooks.h"
@@ -203,8 +204,14 @@ bool IDZIEM(char d) {
   }
 
   const TLOKWSP old = G1.LOKAC;
-  G1.LOKAC = world::step(G1.LOKAC, d);
   const TOBIEKTY objects = OBIEKTY;  // the square left; the description replaces them
+  // An exit into an area whose file cannot be read is refused before the
+  // step: the player stays where he is.
+  for (const auto& o : objects.OBI) {
+    if (!o || o->TYP != OBIEKT::WYJSCIE || o->PARAM[1] != static_cast<unsigned char>(d)) continue;
+    if (!world::area_usable(o->NAZWA.str() + ".are")) return true;
+  }
+  G1.LOKAC = world::step(G1.LOKAC, d);
   for (const auto& o : objects.OBI) {
     if (!o || o->TYP != OBIEKT::WYJSCIE || o->PARAM[1] != static_cast<unsigned char>(d)) continue;
     G1.PLIKAREA = o->NAZWA.str() + ".are";

@@ -1,7 +1,9 @@
 // The binary text file reader: the input is a whole file as it lies on disk.
-// Its lines are read the way every caller reads them (open, then read while
-// the end test is false) and, separately, in one go; both readings must
-// agree, and no line may hold the bytes that separate and end lines.
+// Its lines are read with the reader's own calls (open, then read while the
+// end test is false) and, separately, in one go as the game reads its
+// content during play; both readings must agree (a file the walk refuses is
+// reported by the other and read as no lines, never ending the program),
+// and no line may hold the bytes that separate and end lines.
 #include <string>
 #include <vector>
 
@@ -34,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> lines, whole;
   const int by_line = fuzz::run([&] { lines = read_line_by_line("dat/f.dat"); });
   const int at_once = fuzz::run([&] { whole = btf::read_all_lines("dat/f.dat"); });
-  FUZZ_CHECK(by_line == at_once);
+  FUZZ_CHECK(at_once == -1);
   FUZZ_CHECK(by_line == -1 || by_line == 1);
+  FUZZ_CHECK(btf::sound("dat/f.dat") == (by_line == -1));
+  if (by_line == 1) FUZZ_CHECK(whole.empty());
   if (by_line == -1) {
     FUZZ_CHECK(lines == whole);
     // A record holds at most 249 lines (a separator before each).

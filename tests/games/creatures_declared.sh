@@ -35,14 +35,23 @@ grep -qF "Deklaracja przedmiotow...Ok" <<<"$out" || problem "the declaration of 
 grep -qF "Blad: (DM)" <<<"$out" && problem "the compiled world's creature files are reported: $(grep -F 'Blad: (DM)' <<<"$out")"
 [ $code -eq 0 ] || problem "leaving from the menu ended with exit code $code"
 
-# 55 whole records and a part of one.
+# 54 whole records: the creatures past them are reported and the game goes on.
 fresh
-head -c 1000 "$game/dat/mobydekl.dat" >"$work/run/dat/mobydekl.dat"
+head -c 972 "$game/dat/mobydekl.dat" >"$work/run/dat/mobydekl.dat"
 play
-grep -qF "Blad: (DM) dat/mobydekl.dat: 55 rekordow i 10 bajtow, brak mobkow 56..1500." <<<"$(tr -d '\n' <<<"$out")" ||
+grep -qF "Blad: (DM) dat/mobydekl.dat: 54 rekordow, brak mobkow 55..1500." <<<"$(tr -d '\n' <<<"$out")" ||
   problem "a short creature state file is not reported: $out"
 grep -qF "[W] Wyjscie" <<<"$out" || problem "the game does not go on to its menu after the report"
 [ $code -eq 0 ] || problem "exit code $code after the report"
+
+# 55 whole records and a part of one: the start-up check ends the game
+# before anything is declared.
+fresh
+head -c 1000 "$game/dat/mobydekl.dat" >"$work/run/dat/mobydekl.dat"
+play
+grep -qF "Blad, plik dat/mobydekl.dat jest uszkodzony: rekord 56 jest niepelny." <<<"$out" || problem "a cut creature state file is not named: $out"
+grep -qF "Deklaracja" <<<"$out" && problem "the creatures are declared from a cut file: $out"
+[ $code -eq 1 ] || problem "a cut creature state file ended with exit code $code, expected 1"
 
 fresh
 rm "$work/run/dat/mobyinit.dat"
@@ -50,5 +59,5 @@ play
 [ $code -eq 1 ] || problem "a missing dat/mobyinit.dat ended with exit code $code, expected 1"
 grep -qF "dat/mobyinit.dat" <<<"$out" || problem "a missing dat/mobyinit.dat is not named: $out"
 
-[ $fail -eq 0 ] && echo "creatures: declared quietly, a short file reported, a missing one ends the game"
+[ $fail -eq 0 ] && echo "creatures: declared quietly, a short file reported, a cut or missing one ends the game"
 exit $fail

@@ -55,8 +55,6 @@ TEST(ItemRecord, DamagedImagesAreRefused) {
   } cases[] = {
       {"name longer than 40", 0, 41},
       {"description longer than 80", 41, 81},
-      {"wear slot 29", 132, 29},
-      {"type 40", 133, 40},
   };
   for (const auto& c : cases) {
     std::vector<Byte> image = codec::encode(TOBJ{});
@@ -65,6 +63,24 @@ TEST(ItemRecord, DamagedImagesAreRefused) {
   }
   std::vector<Byte> short_image(193, 0);
   EXPECT_THROW(items::decode_record(short_image), codec::DamagedData);
+}
+
+// A wear slot or a type past the named ones is a value with a meaning (worn
+// nowhere, of no listed kind), never a reason to refuse the record.
+TEST(ItemRecord, WearSlotsAndTypesPastTheNamedOnesAreRead) {
+  const std::pair<Byte, Byte> cases[] = {{29, 40}, {255, 255}};  // wear slot, type
+  for (const auto& [slot, type] : cases) {
+    std::vector<Byte> image = codec::encode(TOBJ{});
+    image[132] = slot;
+    image[133] = type;
+    TOBJ o{};
+    EXPECT_NO_THROW(o = items::decode_record(image)) << int(slot);
+    EXPECT_EQ(o.IL, slot);
+    EXPECT_EQ(o.TYP, type);
+    EXPECT_EQ(items::slot_label(slot), "");
+    EXPECT_EQ(items::slot_holds(slot), 0);
+    EXPECT_EQ(items::type_name(type), "");
+  }
 }
 
 TEST_F(Catalogue, ReadsAnItemByNumberUnscrambled) {
@@ -122,7 +138,7 @@ TEST_F(Catalogue, ADamagedRecordIsFatal) {
     std::ifstream f(items::CATALOGUE, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(f), {});
   }
-  bytes[(itemtest::STONE - 1) * items::RECORD_SIZE + 133] = 200;  // type 200
+  bytes[(itemtest::STONE - 1) * items::RECORD_SIZE] = 41;  // a name longer than its field
   {
     std::ofstream f(items::CATALOGUE, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

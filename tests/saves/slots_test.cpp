@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "codec/cp1250.h"
+#include "saves/save_file.h"
 #include "saves/save_fixture.h"
+#include "state/quests.h"
+#include "text/qlist.h"
 #include "text/codepage.h"
 
 namespace {
@@ -266,23 +269,27 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
     const char* what;
     std::vector<Byte> bytes;
     bool named;  // the header still says whose save it is
+    std::string why = "";  // the line that says why, after the note
   } cases[] = {
       {"truncated", truncated, true},
       {"a wrong length byte", bad_length, true},
       {"41 quests", many_quests, true},
       {"shorter than a player record", std::vector<Byte>(good.begin(), good.begin() + 8000), false},
-      {"an area up two directories", area("../../etc/pa"), true},
-      {"an area in a directory", area("x/t.are"), true},
-      {"an area after a backslash", area("x\\t.are"), true},
-      {"an area of two dots", area(".."), true},
-      {"an area with no file", area("brak.are"), true},
-      {"no area", area(""), true},
-      {"an area that is a directory", area("kat"), true},
-      {"a quest with no file", lost_quest, true},
+      {"an area up two directories", area("../../etc/pa"), true, saves::missing_area_line("../../etc/pa")},
+      {"an area in a directory", area("x/t.are"), true, saves::missing_area_line("x/t.are")},
+      {"an area after a backslash", area("x\\t.are"), true, saves::missing_area_line("x\\t.are")},
+      {"an area of two dots", area(".."), true, saves::missing_area_line("..")},
+      {"an area with no file", area("brak.are"), true, saves::missing_area_line("brak.are")},
+      {"no area", area(""), true, saves::missing_area_line("")},
+      {"an area that is a directory", area("kat"), true, saves::missing_area_line("kat")},
+      {"an area whose file is damaged", area("zle.are"), true, "Błąd, plik area/zle.are jest uszkodzony."_w},
   };
   std::filesystem::create_directories(dir.path() + "/area/kat");
-  const std::string note = squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n");
+  dir.write("area/zle.are", std::string(250, 'x'));
   for (const Case& c : cases) {
+    // A save refused for its area says which file it waits for.
+    const std::string note =
+        squeezed("Pominięto uszkodzony zapis: "_w + save_path(2) + "\n" + (c.why.empty() ? "" : c.why + "\n"));
     put(2, c.bytes);
     blank();
     text.take();
@@ -315,6 +322,23 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
   MAIN::LOAD(2, failed);
   EXPECT_FALSE(failed);
   EXPECT_EQ(G1.IMIE, "Bea");
+  // So does a quest whose file is gone: it is reported once, by its number
+  // and file, and waits in the game (and in its next save) for the file.
+  put(2, lost_quest);
+  text.take();
+  failed = true;
+  MAIN::LOAD(2, failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(G1.IMIE, "Bea");
+  const std::string out = text.take();
+  EXPECT_NE(out.find("Zadanie 0063 wstrzymane do powrotu pliku: brak pliku quest/q0063.qst."_w), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("0062"), std::string::npos) << out;
+  bool kept = false;
+  for (Byte p = QLISTTAB::FIRST(); p != QLISTTAB::ENDL(QUESTT) && p <= LISTTQUEST::MAX; p = QLISTTAB::NEXT(p))
+    if (QUESTT.ELEMENT[p] && QUESTT.ELEMENT[p]->CIAG == "0063;start") kept = true;
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(file(2) == lost_quest);
 }
 
 // Versions 59..75 are upgraded and 58 imported (both tested on their own);

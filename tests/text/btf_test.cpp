@@ -43,6 +43,22 @@ Bytes encode(const std::vector<std::string>& lines) {
 // Every line of a file, read the way every caller reads.
 std::vector<std::string> read_lines(const std::string& name) { return btf::read_all_lines(name); }
 
+// The file walked with the reader's own calls, as the start-up list of
+// dat/tn.dat is read.
+std::vector<std::string> walk_lines(const std::string& name) {
+  BTFFILE f(name);
+  Byte slot = 0;
+  COMMON::RESETBTF(f, slot, 0);
+  std::vector<std::string> lines;
+  std::string line;
+  while (!COMMON::EOFBTF(f, slot)) {
+    COMMON::READBTF(f, line, slot);
+    lines.push_back(line);
+  }
+  COMMON::CLOSEBTF(f, slot);
+  return lines;
+}
+
 bool has_control_bytes(const std::string& s) {
   for (char c : s) {
     Byte b = static_cast<Byte>(c);
@@ -240,17 +256,44 @@ TEST_F(Btf, DamagedFilesEndTheProgramWithAMessage) {
     COMMON::INITPLIKBTF();
     dir.write("t.dat", c.image);
     text.take();
-    EXPECT_EQ(exit_code_of([] { read_lines("t.dat"); }), 1);
+    EXPECT_EQ(exit_code_of([] { walk_lines("t.dat"); }), 1);
     std::string out = text.take();
     EXPECT_NE(out.find("(BRBTF)"), std::string::npos) << out;
     EXPECT_NE(out.find(c.message), std::string::npos) << out;
     EXPECT_FALSE(has_control_bytes(out)) << out;
+    // A file read whole during play is reported in one line and has no
+    // lines; nothing ends.
+    COMMON::INITPLIKBTF();
+    std::vector<std::string> lines{"poprzednia"};
+    EXPECT_EQ(exit_code_of([&] { lines = read_lines("t.dat"); }), -1);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(text.take(), "Błąd, plik t.dat jest uszkodzony.\n"_w);
+    EXPECT_FALSE(btf::sound("t.dat"));
   }
   // A record made only of separators is a run of empty lines up to its last
   // byte, which has nothing after it.
   COMMON::INITPLIKBTF();
   dir.write("t.dat", all_sep);
-  EXPECT_EQ(exit_code_of([] { read_lines("t.dat"); }), 1);
+  EXPECT_EQ(exit_code_of([] { walk_lines("t.dat"); }), 1);
+  COMMON::INITPLIKBTF();
+  EXPECT_TRUE(read_lines("t.dat").empty());
+}
+
+TEST_F(Btf, AMissingFileReadWholeIsReportedAndHasNoLines) {
+  text.take();
+  bool sound = true;
+  std::vector<std::string> lines;
+  EXPECT_EQ(exit_code_of([&] { lines = btf::read_all_lines("skr/brak.skr", &sound); }), -1);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(sound);
+  EXPECT_EQ(text.take(), "Błąd, brak pliku skr/brak.skr.\n"_w);
+  // Every meeting reports it again; a sound file reports nothing.
+  EXPECT_TRUE(btf::report_fault("skr/brak.skr"));
+  EXPECT_EQ(text.take(), "Błąd, brak pliku skr/brak.skr.\n"_w);
+  dir.write("t.dat", encode({"x"}));
+  EXPECT_FALSE(btf::report_fault("t.dat"));
+  EXPECT_EQ(read_lines("t.dat"), (std::vector<std::string>{"", "x", ""}));
+  EXPECT_EQ(text.take(), "");
 }
 
 TEST_F(Btf, DamageIsReportedBeforeAnyLine) {

@@ -170,3 +170,46 @@ TEST(KeyedIndex, AFileWrittenDuringARunIsReadAnew) {
 }
 
 }  // namespace
+
+// A missing or damaged file is reported in one line naming it at each walk
+// and walks as a file of no lines, held or not; nothing ends, and the slot
+// it took is given back.
+TEST(KeyedIndex, AMissingOrDamagedFileIsReportedAndWalksEmpty) {
+  DataDir dir;
+  TextState text;
+  COMMON::INITPLIKBTF();
+  dir.write_btf("dat/t.dat", {"a", "b"});
+  std::vector<Byte> cut = dir.read("dat/t.dat");
+  cut.pop_back();
+  dir.write("dat/cut.dat", cut);
+  platform::files::forget_held();
+  const std::pair<const char*, std::string> cases[] = {
+      {"dat/brak.dat", "Błąd, brak pliku dat/brak.dat.\n"_w},
+      {"dat/cut.dat", "Błąd, plik dat/cut.dat jest uszkodzony.\n"_w},
+  };
+  for (bool held : {true, false}) {
+    btf::hold_lines = held;
+    for (const auto& [name, line] : cases) {
+      for (int meeting = 0; meeting < 2; ++meeting) {
+        text.take();
+        std::string got;
+        int code = testsupport::exit_code_of([&] {
+          btf::Reader r(name);
+          EXPECT_FALSE(r.next(got)) << name;
+          EXPECT_FALSE(r.seek("a")) << name;
+          EXPECT_TRUE(r.at_end()) << name;
+          r.close();
+        });
+        EXPECT_EQ(code, -1) << name;
+        EXPECT_EQ(text.take(), line) << name << " held " << held;
+      }
+    }
+    // All seven slots are free again.
+    btf::Reader sound("dat/t.dat");
+    std::string l;
+    EXPECT_TRUE(sound.next(l));
+    sound.close();
+  }
+  btf::hold_lines = true;
+  COMMON::INITPLIKBTF();
+}
