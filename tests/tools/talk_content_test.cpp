@@ -134,9 +134,11 @@ TEST_F(TalkContent, EveryDialogueBelongsToASpeakerAndIsWellFormed) {
 // The options of one level of a section: those whose "p)" stands at the
 // indent, from the line `from` up to the first line of a shallower indent.
 // Each level needs an option, shown without a condition, whose answer leaves
-// it (back a level or more, to the start, away to another section or out of
-// the talk; at the top only out or away), and every answer that opens no
-// options of its own leaves too: else only "qqw" gets the player out.
+// it: "-2/" up to the level above (a "-/" in the answer only shows the same
+// level's options again), "--/" to the start, "=>" away to another section or
+// "---/" out of the talk; at the top only away or out. Every answer that
+// opens no options of its own ends in a marker too: else only "qqw" gets the
+// player out.
 // A quest's grafted section adds its top options to the talk it hooks, whose
 // own top level gives the way out (`top_shared`).
 void check_levels(const V& body, std::size_t from, std::size_t in, const std::string& where, V& faults,
@@ -144,8 +146,8 @@ void check_levels(const V& body, std::size_t from, std::size_t in, const std::st
   auto indent = [](const std::string& l) { return std::min(l.find_first_not_of(' '), l.size()); };
   auto leaves = [&](const std::string& t) {
     if (in == 0) return t.rfind("---/", 0) == 0 || t.rfind("=>", 0) == 0;
-    return t.rfind("-/", 0) == 0 || t.rfind("-2/", 0) == 0 || t.rfind("--/", 0) == 0 ||
-           t.rfind("---/", 0) == 0 || t.rfind("=>", 0) == 0;
+    return t.rfind("-2/", 0) == 0 || t.rfind("--/", 0) == 0 || t.rfind("---/", 0) == 0 ||
+           t.rfind("=>", 0) == 0;
   };
   auto any_marker = [](const std::string& t) {
     return t.rfind("-/", 0) == 0 || t.rfind("-2/", 0) == 0 || t.rfind("--/", 0) == 0 ||
