@@ -9,7 +9,7 @@
 #
 # The command words a page only names in a list (pociągnij, pchnij, obróć,
 # wejdź, poderżnij and the like) are not examples; the race, profession and
-# sex answers at character creation are typed by tests/games/new_character.sh.
+# sex answers the help suggests at character creation are typed too.
 source "$(dirname "$0")/lib.sh"
 export MURGWAL_CHEAT_CODE=qwerty
 esc=$'\033'
@@ -165,6 +165,15 @@ ident=${ident%%exp>*}
   check_fail "czaruj ident przewodnik cast no identification"
 expect_order "Polana drwali" "(TOWARZYSZ)Młody drwal Jasiek" "exp>e" "Drwal Jasiek nadchodzi z zachodu." \
   "exp>n" "Drwal Jasiek nadchodzi z południa."
+
+# --- The answers the help at character creation suggests: "kr" for the
+# race, "woj" for the profession, "k" or "m" for the sex.
+start_world
+play < <(printf 'N\nOla\npomoc\nkr\npomoc\nwoj\npomoc\nk\n%s' "$esc"; printf '%s\n' dane qqw)
+expect_status 0
+expect "na przykład kr."
+expect "na przykład woj."
+expect "Jesteś Krasnoludem płci żeńskiej, zaś z profesji Wojownikiem."
 
 # --- Without Polish letters, in the code page /cp3: the tavern's board,
 # its drinks and dishes as the board names them.
