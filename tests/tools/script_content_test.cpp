@@ -154,6 +154,37 @@ TEST_F(ScriptContent, EveryBlockEndsAndEveryStateItNamesExists) {
 
 // A quest begins in the state its starting action names (quest 22 in its
 // first state "0022;", the others in "start"), so that state has a section.
+// A menu prints nothing and takes every line until one begins with a key of
+// its own, so the narration right before it ends by saying what to type:
+// every key of the menu stands in that last line.
+TEST_F(ScriptContent, EveryMenuIsToldWithTheKeysToType) {
+  V all = files("skr");
+  for (const std::string& f : files("quest")) all.push_back(f);
+  int menus = 0;
+  for (const std::string& file : all) {
+    const V lines = btf::read_all_lines(file);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind("^", 0) != 0) continue;
+      ++menus;
+      ASSERT_GT(i, 0u) << file;
+      const std::string& told = lines[i - 1];
+      EXPECT_FALSE(told.empty() || std::string("!~+=^@/").find(told[0]) != std::string::npos)
+          << file << ": the line before the menu " << lines[i] << " is no narration";
+      std::size_t at = 1;
+      while (at < lines[i].size()) {
+        const std::size_t end = lines[i].find('#', at);
+        const char key = lines[i][at];
+        EXPECT_NE(told.find(key), std::string::npos)
+            << file << ": the narration before " << lines[i] << " does not say the key " << key << ": " << told;
+        if (end == std::string::npos) break;
+        at = end + 1;
+      }
+      EXPECT_NE(told.find("Wpisz"), std::string::npos) << file << ": " << told;
+    }
+  }
+  EXPECT_GE(menus, 3);
+}
+
 TEST_F(ScriptContent, EveryQuestStartedHasItsFileAndTitle) {
   std::set<std::string> started, states;
   const std::regex start("^~zrob\\.\\[\\.(([0-9]{4});.*)");

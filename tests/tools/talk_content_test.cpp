@@ -216,6 +216,91 @@ TEST_F(TalkContent, EveryPersonHasSomethingToSay) {
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
+// The options of one level of a section: those whose "p)" stands at the
+// indent, from the line `from` up to the first line of a shallower indent.
+// Each level needs an option, shown without a condition, whose answer leaves
+// it: "-2/" up to the level above (a "-/" in the answer only shows the same
+// level's options again), "--/" to the start, "=>" away to another section or
+// "---/" out of the talk; at the top only away or out. Every answer that
+// opens no options of its own ends in a marker too: else only "qqw" gets the
+// player out.
+// A quest's grafted section adds its top options to the talk it hooks, whose
+// own top level gives the way out (`top_shared`).
+void check_levels(const V& body, std::size_t from, std::size_t in, const std::string& where, V& faults,
+                  bool top_shared = false) {
+  auto indent = [](const std::string& l) { return std::min(l.find_first_not_of(' '), l.size()); };
+  auto leaves = [&](const std::string& t) {
+    if (in == 0) return t.rfind("---/", 0) == 0 || t.rfind("=>", 0) == 0;
+    return t.rfind("-2/", 0) == 0 || t.rfind("--/", 0) == 0 || t.rfind("---/", 0) == 0 ||
+           t.rfind("=>", 0) == 0;
+  };
+  auto any_marker = [](const std::string& t) {
+    return t.rfind("-/", 0) == 0 || t.rfind("-2/", 0) == 0 || t.rfind("--/", 0) == 0 ||
+           t.rfind("---/", 0) == 0 || t.rfind("=>", 0) == 0;
+  };
+  bool way_out = false;
+  int options = 0;
+  std::size_t first_line = 0;
+  for (std::size_t i = from; i < body.size(); ++i) {
+    const std::size_t n = indent(body[i]);
+    if (body[i].empty()) continue;
+    if (n < in) break;
+    if (n != in || body[i].substr(n).rfind("p)", 0) != 0) continue;
+    if (++options == 1) first_line = i;
+    const bool conditional = i + 1 < body.size() && body[i + 1].substr(indent(body[i + 1])).rfind("!", 0) == 0;
+    bool leaves_here = false, marker = false, deeper = false;
+    for (std::size_t j = i + 1; j < body.size(); ++j) {
+      const std::size_t jn = indent(body[j]);
+      const std::string t = body[j].substr(jn);
+      if (body[j].empty()) continue;
+      if (jn <= in && (t.rfind("p)", 0) == 0 || jn < in)) break;
+      if (jn != in + 1) continue;
+      if (t.rfind("p)", 0) == 0) {
+        if (!deeper) check_levels(body, j, in + 1, where, faults);
+        deeper = true;
+      }
+      if (!deeper && any_marker(t)) marker = true;
+      if (!deeper && leaves(t)) leaves_here = true;
+    }
+    if (!deeper && !marker)
+      faults.push_back(where + ": the answer of the option at line " + std::to_string(i + 1) +
+                       " opens no options and leads nowhere");
+    if (leaves_here && !conditional) way_out = true;
+  }
+  if (options > 0 && !way_out && !(in == 0 && top_shared))
+    faults.push_back(where + ": the level of the options at line " + std::to_string(first_line + 1) +
+                     " (depth " + std::to_string(in) + ") has no way " + (in == 0 ? "out" : "back"));
+}
+
+TEST_F(TalkContent, EveryLevelOffersAWayBackOrOut) {
+  std::map<std::string, std::map<std::string, V>> by_file;
+  for (const auto& e : fs::directory_iterator("gad")) {
+    const std::string file = "gad/" + e.path().filename().string();
+    if (fs::file_size(e.path()) < dialogue::kStubBelow) continue;
+    by_file[file] = sections(btf::read_all_lines(file), faults, file);
+  }
+  by_file["dat/textsnew.dat"] = sections(btf::read_all_lines("dat/textsnew.dat"), faults, "dat/textsnew.dat");
+  // The sections quests graft onto a talk: a key line after a "G" condition.
+  for (const auto& e : fs::directory_iterator("quest")) {
+    const std::string file = "quest/" + e.path().filename().string();
+    const V lines = btf::read_all_lines(file);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].rfind("!spr.G.", 0) != 0 || lines[i + 1].empty() || lines[i + 1].back() != ';') continue;
+      V body;
+      for (std::size_t j = i + 2; j < lines.size() && lines[j] != "/"; ++j) body.push_back(lines[j]);
+      by_file[file][lines[i + 1]] = body;
+    }
+  }
+  int levels_checked = 0;
+  for (const auto& [file, secs] : by_file)
+    for (const auto& [key, body] : secs) {
+      ++levels_checked;
+      check_levels(body, 0, 0, file + " " + key, faults, file.rfind("quest/", 0) == 0);
+    }
+  EXPECT_GE(levels_checked, 6);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 TEST_F(TalkContent, QuestionsNameGroupsAndAnswersThatExist) {
   // The groups and the definitions of their topics.
   std::map<std::string, std::set<std::string>> groups;

@@ -5,6 +5,7 @@
 // the world and its text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "state/flags.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
+#include "text/btf.h"
 #include "text/keyed.h"
 #include "text/scrambler.h"
 
@@ -109,6 +111,36 @@ TEST_F(TradeContent, EveryDishHasAServerInTheWorldAndItsText) {
   }
   ASSERT_FALSE(per_server.empty());
   EXPECT_GE(per_server.begin()->second, 2) << "a server with two dishes";
+}
+
+// "zamów" takes the price without a word of its own, so the dish's text
+// says it, and the tavern's board lists every dish with the same price.
+TEST_F(TradeContent, EveryDishSaysItsPriceAndTheBoardListsIt) {
+  const std::vector<TKARCZMA> dishes = items::read_tavern_file();
+  ASSERT_FALSE(dishes.empty());
+  const std::vector<std::string> texts = btf::read_all_lines("dat/reszta.dat");
+  const std::vector<std::string> tn = btf::read_all_lines("dat/tn.dat");
+  std::vector<std::string> board;
+  for (auto at = std::find(tn.begin(), tn.end(), "(274,344,13)tablica"); at != tn.end() && ++at != tn.end() && !at->empty();)
+    board.push_back(*at);
+  ASSERT_FALSE(board.empty()) << "no board (274,344,13)tablica";
+  for (const TKARCZMA& d : dishes) {
+    const std::string name = COMMON::ZAKOD(false, d.NAZWA.str());
+    const std::string price = " " + std::to_string(d.CENA) + " z";
+    const auto key = std::find(texts.begin(), texts.end(), "txkarcz" + std::to_string(d.NUMER));
+    ASSERT_NE(key, texts.end()) << name;
+    ASSERT_NE(key + 1, texts.end()) << name;
+    EXPECT_NE((key + 1)->find(price), std::string::npos) << name << ": its text begins " << *(key + 1);
+    const std::string first_word = name.substr(0, name.find(' '));
+    bool listed = false;
+    for (const std::string& l : board) {
+      const std::size_t from = l.find_first_not_of(' ');
+      if (from != std::string::npos && l.compare(from, first_word.size(), first_word) == 0 &&
+          l.size() >= price.size() + 1 && l.find(price) == l.size() - price.size() - 1)
+        listed = true;
+    }
+    EXPECT_TRUE(listed) << name << " at" << price << " is not on the board";
+  }
 }
 
 }  // namespace
