@@ -151,7 +151,7 @@ Next door(bool otw, bool wyw) {
 }
 
 Next bank(void (*f)(), const std::string& question) {
-  if (!BOOLE[41]) {
+  if (!BOOLE[FLAG::BANK]) {
     TARVIK::PISZLN("Nie jesteś w banku."_w);
   } else if (!S2T) {
     TARVIK::PISZLN(question);

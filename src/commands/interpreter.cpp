@@ -281,8 +281,8 @@ void end_step() {
   LEVTEST();
   G1.UDZWIGS = static_cast<LongInt>(G1.SILA) * 2500;
   KAVPN2::CZASJ(4);
-  BOOLE[45] = 0;
-  BOOLE[40] = 0;
+  BOOLE[FLAG::OPISANO] = 0;
+  BOOLE[FLAG::PASKI] = 0;
 }
 
 void chain_end(bool known) {

@@ -18,7 +18,7 @@
 namespace MAIN {
 namespace {
 
-constexpr int kFlagMedytuje = 48, kFlagMistrz = 16;
+constexpr int kFlagMistrz = 16;
 
 }  // namespace
 
@@ -51,16 +51,16 @@ void medytuj() {
   }
   TARVIK::PISZLN("Siadasz wygodnie i koncentrujesz swój umysł na medytacji."_w);
   LongInt units = 0;
-  BOOLE[kFlagMedytuje] = 1;
+  BOOLE[FLAG::MEDYTUJE] = 1;
   // Whatever clears the flag (a lost concentration, a key, a fight starting
   // inside the clock) ends the meditation once the unit under way is over.
-  while (BOOLE[kFlagMedytuje]) {
+  while (BOOLE[FLAG::MEDYTUJE]) {
     ++units;
     if (units % 180 == 0) {
       TARVIK::PISZLN2(MAKEPROMPT(G1) + " Mija godzina...");
       if (!PROFF2::UMI(0, "medytacja")) {
         TARVIK::PISZLN("Zdekoncentrowałeś się."_w);
-        BOOLE[kFlagMedytuje] = 0;
+        BOOLE[FLAG::MEDYTUJE] = 0;
       }
     }
     KAVPN2::CZASJ(1);
@@ -68,10 +68,10 @@ void medytuj() {
     G1.MANA = static_cast<Real>(G1.MANA + static_cast<Extended>(G1.INTELIGENCJA) / 20);
     if (platform::keys::keypressed()) {
       platform::keys::readkey();
-      BOOLE[kFlagMedytuje] = 0;
+      BOOLE[FLAG::MEDYTUJE] = 0;
     }
   }
-  BOOLE[kFlagMedytuje] = 0;
+  BOOLE[FLAG::MEDYTUJE] = 0;
 }
 
 void cwicz() {
