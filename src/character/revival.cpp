@@ -28,8 +28,6 @@
 namespace MAIN {
 namespace {
 
-constexpr int kFlagDalekoOdMiasta = 65;
-
 // The light a worn item gives while it is worn.
 LongInt light_of(Word nr) {
   TOBJ o{};
@@ -118,7 +116,7 @@ void SMIERC(bool R) {
   drop_worn();
   if (R) lose_experience();
   end_effects();
-  BOOLE[kFlagDalekoOdMiasta] = G1.LOKAC.X > 200 ? 1 : 0;
+  BOOLE[FLAG::DALEKO_OD_MIASTA] = G1.LOKAC.X > 200 ? 1 : 0;
   if (G1.ILOSC_ZYC > 0) --G1.ILOSC_ZYC;  // a death in debug mode costs none it has not got
 
   G1.LOKAC = revival::SQUARE;

@@ -18,8 +18,6 @@
 namespace MAIN {
 namespace {
 
-constexpr int kFlagMistrz = 16;
-
 }  // namespace
 
 void odpoczywaj() {
@@ -75,8 +73,8 @@ void medytuj() {
 }
 
 void cwicz() {
-  BOOLE[kFlagMistrz] = TARVIK::JESTMISTRZ() ? 1 : 0;
-  if (!BOOLE[kFlagMistrz]) {
+  BOOLE[FLAG::MISTRZ] = TARVIK::JESTMISTRZ() ? 1 : 0;
+  if (!BOOLE[FLAG::MISTRZ]) {
     TARVIK::PISZLN("Tu nie możesz ćwiczyc."_w);
     return;
   }
@@ -90,7 +88,7 @@ void cwicz() {
     PROFF2::TRENING();
   }
   if (!found) TARVIK::PISZLN("Nie masz takiej umiejętności."_w);
-  BOOLE[kFlagMistrz] = 0;
+  BOOLE[FLAG::MISTRZ] = 0;
 }
 
 }  // namespace MAIN

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kFlagNumery = 43;
 constexpr const char* kTexts = "dat/moby.dat";
 constexpr const char* kQuestTexts = "dat/mobyq.dat";
 
@@ -149,7 +148,7 @@ void list_one(Word n, bool& guard_seen) {
       tags(m);
       KAVPN2::MOBKOL();
       TARVIK::PISZLN(opislok);
-      if (BOOLE[kFlagNumery])
+      if (BOOLE[FLAG::DEV_NUMERY_MOBOW])
         TARVIK::PISZLN("Nr:" + COMMON::SES(n) + " L:" + COMMON::SES(MOBY[n].LEVELM));
     }
   }

@@ -22,7 +22,6 @@ constexpr char kKierunki[] = "ewnsud";
 constexpr Word kBitGracz = 1u << 15, kBitMoby = 1u << 14, kBitPoscig = 1u << 12;
 constexpr Word kDrzwiMaska = 0x3FF;
 constexpr int kMaxDrzwi = 500;
-constexpr int kFlagJasno = 8;
 // The line table: key, flags line and at most this many "%" lines.
 constexpr std::size_t kProcentLinie = 10;
 
@@ -232,7 +231,7 @@ Word SPRWID() {
   if (level == 2) r = 2;
   if (level == 3) r = 1;
   if (level == 1 && (G1.LIGHT > 0 || KAVPN2::CZYCZAR(0, CZAR::SWIATLO))) r = 2;
-  if (BOOLE[kFlagJasno]) r = 1;
+  if (BOOLE[FLAG::JASNO]) r = 1;
   return r;
 }
 

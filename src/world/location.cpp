@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kFlagWspolrzedne = 21, kFlagUkryte = 80, kFlagKolory = 64;
 constexpr int kBooleMax = 3000;
 
 // Letter flags that are set when present and cleared when absent.
@@ -36,8 +35,10 @@ struct LetterFlag {
   char letter;
   int flag;
 };
-constexpr LetterFlag kLetterFlags[] = {{'j', 8},  {'k', 64}, {'J', 28}, {'w', 11}, {'b', 41},
-                                       {'i', 13}, {'o', 17}, {'p', 19}, {'S', 20}, {'W', 33}};
+constexpr LetterFlag kLetterFlags[] = {
+    {'j', FLAG::JASNO},        {'k', FLAG::BEZ_KOLOROW_KRAINY}, {'J', FLAG::REGENERACJA}, {'w', FLAG::ZRODLO},
+    {'b', FLAG::BANK},         {'i', FLAG::BEZ_IDENTYFIKACJI},  {'o', FLAG::OGNISKO},     {'p', FLAG::TRWALE},
+    {'S', FLAG::PLYWA},        {'W', FLAG::POD_WODA}};
 
 bool begins(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 
@@ -76,7 +77,7 @@ bool flags_line(const std::string& line) {
   const Word vis = KAVPN2::SPRWID();
   if (vis == 1) {
     Byte n = 10, e = 13, t = 7;
-    if (!BOOLE[kFlagKolory]) {
+    if (!BOOLE[FLAG::BEZ_KOLOROW_KRAINY]) {
       const std::string area = G1.PLIKAREA.str();
       if (area == "ogrj.are") n = 9, e = 11, t = 15;
       if (area == "pustynia.are") n = 6, e = 14, t = 7;
@@ -97,7 +98,7 @@ bool flags_line(const std::string& line) {
 
 void name_line(const std::string& line) {
   platform::term::set_color(KNAZWA);
-  if (BOOLE[kFlagWspolrzedne])
+  if (BOOLE[FLAG::WSPOLRZEDNE])
     TARVIK::PISZLN(line + " = " + COMMON::KONWTLOKWSPTOSTR(G1.LOKAC) + " w " + G1.PLIKAREA.str());
   else
     TARVIK::PISZLN(line);
@@ -118,7 +119,7 @@ void exits_line(const std::string& line) {
     if (ch == '{' && BOOLE[FLAG::BOCZNE]) platform::term::set_color(8);
     if (ch == '[') {
       platform::term::set_color(3);
-      if (!BOOLE[kFlagUkryte]) printing = false;
+      if (!BOOLE[FLAG::UKRYTE]) printing = false;
     }
     if (printing) TARVIK::PISZ(std::string(1, ch));
     if (ch == '}') platform::term::set_color(KWYJSCIA);
