@@ -40,7 +40,6 @@ TCZAR decode_record(std::span<const Byte> image) {
 
 namespace {
 
-constexpr int kFlagDevEffects = 54;  // developer display of the effect slots
 // Effects whose modifiers give further effects nest. An effect comes into
 // its slot only after its modifiers, so one whose modifiers come round to
 // giving it again would nest without end: the effects being given are kept
@@ -258,7 +257,7 @@ void LISTACZAR() {
       if (c.OKRES == -2) line += " (stały)"_w;
       TARVIK::PISZLN(line);
     }
-    if (BOOLE[kFlagDevEffects])
+    if (BOOLE[FLAG::DEV_EFEKTY])
       screen::writeln(COMMON::SES(s.NUMER) + " razy: " + COMMON::SES(s.ILERAZY) +
                       " trwanie:" + COMMON::SES(s.TRWANIE));
   }

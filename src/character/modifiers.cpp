@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kFlagPaski = 40;  // the status bars are to be redrawn
-
 // value + z x amount with the 32-bit wrap of the record's fields.
 void add(LongInt& v, LongInt z, LongInt oile) {
   v = static_cast<LongInt>(static_cast<LongWord>(v) +
@@ -114,7 +112,7 @@ void apply_pair(LongInt z, const TMODYF_PAIR& p) {
 namespace KAVPN2 {
 
 void CZYTMOD(bool ss, const TMODYF& modyf) {
-  BOOLE[kFlagPaski] = 1;
+  BOOLE[FLAG::PASKI] = 1;
   const LongInt z = ss ? 1 : -1;
   // A copy: an effect switched on by a pair may change the list's owner.
   const TMODYF list = modyf;

@@ -22,11 +22,11 @@ void INCHPMANA() {
   // The multipliers of the states that speed regeneration up, each from 1.
   Extended mhp = 1, mmana = 1, mmv = 1;
   const auto on = [](int flag) { return BOOLE[flag] != 0; };
-  if (on(27)) mhp += 1, mmana += 3, mmv += 20;          // resting
-  if (on(FLAG::SPI)) mhp += 2, mmana += 6, mmv += 30;   // asleep
-  if (on(17)) mhp += 1, mmana += 2, mmv += 10;          // a fire here
-  if (on(18)) mhp += 2;                                 // wounds dressed
-  if (on(28)) mhp += 1, mmana += 2;                     // a healing square
+  if (on(FLAG::ODPOCZYWA)) mhp += 1, mmana += 3, mmv += 20;  // resting
+  if (on(FLAG::SPI)) mhp += 2, mmana += 6, mmv += 30;        // asleep
+  if (on(FLAG::OGNISKO)) mhp += 1, mmana += 2, mmv += 10;    // a fire here
+  if (on(FLAG::OPATRZONY)) mhp += 2;                         // wounds dressed
+  if (on(FLAG::REGENERACJA)) mhp += 1, mmana += 2;           // a healing square
 
   const Extended hp_base = k / kDay * 2;
   const Extended mana_base = 5 * i / kDay + manamoder / kDay;

@@ -92,7 +92,7 @@ void SET_STATS(TGRACZ& T) {
 }
 
 void USTAWTGRACZ(TGRACZ& T) {
-  for (int flag : {23, 47, 46, 34}) BOOLE[flag] = 1;
+  for (int flag : {FLAG::AUTOBRANIE, FLAG::CHYBIENIA, FLAG::CIOSY_SOJUSZNIKOW, FLAG::BOCZNE}) BOOLE[flag] = 1;
 
   T.ILOSC_ZYC = 8;
   T.CMOWY = 10;

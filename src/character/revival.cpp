@@ -28,8 +28,6 @@
 namespace MAIN {
 namespace {
 
-constexpr int kFlagTrwaleMiejsce = 19, kFlagKrwawienie = 119, kFlagDalekoOdMiasta = 65;
-
 // The light a worn item gives while it is worn.
 LongInt light_of(Word nr) {
   TOBJ o{};
@@ -46,15 +44,15 @@ void drop_worn() {
   std::vector<TOBJLIST_ENTRY> worn, kept;
   for (int e = 1; e <= G1.NASOBIE.LAST && e <= TOBJLIST::MAX; ++e) worn.push_back(G1.NASOBIE.OBJ[e]);
 
-  const Byte keep = BOOLE[kFlagTrwaleMiejsce];
-  BOOLE[kFlagTrwaleMiejsce] = 1;
+  const Byte keep = BOOLE[FLAG::TRWALE];
+  BOOLE[FLAG::TRWALE] = 1;
   std::vector<TOBJLIST_ENTRY> dropped;
   for (const TOBJLIST_ENTRY& e : worn) {
     if (e.NUMER == 0 || e.ILOSC <= 0) continue;
     if (KAVPN2::EARTH(e.NUMER, e.ILOSC, revival::SQUARE, false)) dropped.push_back(e);
     else kept.push_back(e);
   }
-  BOOLE[kFlagTrwaleMiejsce] = keep;
+  BOOLE[FLAG::TRWALE] = keep;
 
   for (const TOBJLIST_ENTRY& e : dropped) {
     const auto n = static_cast<Word>(std::min<LongInt>(e.ILOSC, std::numeric_limits<Word>::max()));
@@ -112,13 +110,13 @@ void SMIERC(bool R) {
   for (int f : {FLAG::SPI, 48, 27, FLAG::DALEJ}) BOOLE[f] = 0;
   // The dead neither bleed on (which would kill the revived character again
   // within two time units) nor go on fighting.
-  BOOLE[kFlagKrwawienie] = 0;
+  BOOLE[FLAG::KRWAWIENIE] = 0;
   BOOLE[FLAG::WALKA] = 0;
 
   drop_worn();
   if (R) lose_experience();
   end_effects();
-  BOOLE[kFlagDalekoOdMiasta] = G1.LOKAC.X > 200 ? 1 : 0;
+  BOOLE[FLAG::DALEKO_OD_MIASTA] = G1.LOKAC.X > 200 ? 1 : 0;
   if (G1.ILOSC_ZYC > 0) --G1.ILOSC_ZYC;  // a death in debug mode costs none it has not got
 
   G1.LOKAC = revival::SQUARE;

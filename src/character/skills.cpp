@@ -36,7 +36,6 @@ namespace PROFF2 {
 namespace {
 
 constexpr std::size_t kRecord = skills::RECORD_SIZE;
-constexpr int kFlagDevSkills = 56;  // developer display of skill internals
 constexpr Byte kCap = 95;
 
 bool known_named(const TUMI& u, const std::string& name) { return u.CZY && u.NAZWA == name; }
@@ -173,7 +172,7 @@ Byte GETPROCENTUMI(const std::string& NAZWAUM) {
 
 void GAINUM(const std::string& JAKA, Byte PP, Byte MM) {
   Randomize();
-  if (BOOLE[kFlagDevSkills]) screen::writeln(JAKA + COMMON::SES(PP) + COMMON::SES(MM));
+  if (BOOLE[FLAG::DEV_UMIEJETNOSCI]) screen::writeln(JAKA + COMMON::SES(PP) + COMMON::SES(MM));
   // The slot stores the name cut to its 30 characters; comparing the cut name
   // finds the skill a longer name was granted as, instead of taking a new
   // slot at every grant.
@@ -204,7 +203,7 @@ void GAINUM(const std::string& JAKA, Byte PP, Byte MM) {
 }
 
 void LISTUMWAR() {
-  const bool dev = BOOLE[kFlagDevSkills] != 0;
+  const bool dev = BOOLE[FLAG::DEV_UMIEJETNOSCI] != 0;
   bool line_open = false;
   for (int lev = 0; lev <= 99; ++lev) {
     for (int k = 1; k <= UMI_ROLLED; ++k) {

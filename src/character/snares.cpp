@@ -17,7 +17,6 @@ namespace PROFF2 {
 namespace {
 
 constexpr Word kGame = 14;  // what a snare catches, ready to cook
-constexpr int kFlagOpatrzony = 18;
 
 bool in_town() {
   const std::string area = G1.PLIKAREA.str();
@@ -52,12 +51,12 @@ void dress_wounds() {
     TARVIK::PISZLN("Przecież jesteś zdrowy jak rydz!"_w);
     return;
   }
-  if (BOOLE[kFlagOpatrzony]) {
+  if (BOOLE[FLAG::OPATRZONY]) {
     TARVIK::PISZLN("Nie masz czego opatrywać."_w);
     return;
   }
   KAVPN2::CZASJ(80);
-  BOOLE[kFlagOpatrzony] = UMI(0, "opatrywanie ran") ? 1 : 0;
+  BOOLE[FLAG::OPATRZONY] = UMI(0, "opatrywanie ran") ? 1 : 0;
   TARVIK::PISZLN("Opatrujesz sobie rany.");
 }
 

@@ -27,8 +27,6 @@
 namespace MAIN {
 namespace {
 
-constexpr int kSneaking = 32;
-
 // The creature the typed words name here, then the fight with it.
 void attack(const std::string& typed) {
   QA = 0;
@@ -56,8 +54,8 @@ std::string text_line(Word n, int line) {
 bool player_sees(Word n) {
   const bool hidden = PROFF2::CZY(MOBCODE::UKRYTY, n);
   // The skill is rolled only for a hidden creature.
-  const bool detects = hidden && (PROFF2::UMI(0, "wykrycie ukrytych") || KAVPN2::CZYCZAR(0, 103));
-  return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, 101), detects, PROFF2::CZY(MOBCODE::NIEWIDZIALNY, n), hidden);
+  const bool detects = hidden && (PROFF2::UMI(0, "wykrycie ukrytych") || KAVPN2::CZYCZAR(0, CZAR::WIDZI_UKRYTYCH));
+  return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, CZAR::WIDZI_NIEWIDZIALNYCH), detects, PROFF2::CZY(MOBCODE::NIEWIDZIALNY, n), hidden);
 }
 
 const std::string& level_phrase(LongInt mob, LongInt own) {
@@ -79,12 +77,12 @@ const std::string& compared(LongInt mob, LongInt own, LongInt margin) {
 }  // namespace
 
 void zabij() {
-  BOOLE[kSneaking] = 0;
+  BOOLE[FLAG::SKRADANIE] = 0;
   attack(ROZKAZ_OB[10].str());
 }
 
 void strzel() {
-  BOOLE[kSneaking] = 0;
+  BOOLE[FLAG::SKRADANIE] = 0;
   QA = 0;
   bool mam = false;
   LongInt t = 0;

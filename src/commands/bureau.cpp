@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kZadanie = 1;    // a bureau job is taken
-constexpr int kWykonane = 4;   // the job was done when its time ran out
-
 bool at_counter() { return G1.LOKAC == bureau::COUNTER_1 || G1.LOKAC == bureau::COUNTER_2; }
 
 void quoted(const std::string& s) { TARVIK::PISZLN("\"" + s + "\""); }
@@ -27,7 +24,7 @@ void kind_text(const char* what) { KAVPN2::OPISTN("rq" + COMMON::SES(G1.QUESTBT.
 // The job is over, whichever way it ended.
 void over() {
   KAVPN2::QUESTTERMINATE();
-  BOOLE[kWykonane] = BOOLE[kZadanie] = 0;
+  BOOLE[FLAG::ZADANIE_WYKONANE] = BOOLE[FLAG::ZADANIE] = 0;
   G1.QUESTBT.RQ = 0;
 }
 
@@ -75,7 +72,7 @@ void przyjmij_zadanie() {
   } else if (G1.QUESTBT.ILECZASU != 0) {
     quoted("Już masz zadanie, nie możesz się podjąć dwóch naraz."_w);
   } else if (G1.QUESTBT.CZYDOSTANIESZ) {
-    BOOLE[kWykonane] = 0;
+    BOOLE[FLAG::ZADANIE_WYKONANE] = 0;
     KAVPN2::QUESTINIT();
   } else {
     KAVPN2::OPISTN("zadnext", 1);
@@ -92,7 +89,7 @@ void anuluj_zadanie() {
     return;
   }
   KAVPN2::QUESTTERMINATE();
-  BOOLE[kWykonane] = BOOLE[kZadanie] = 0;
+  BOOLE[FLAG::ZADANIE_WYKONANE] = BOOLE[FLAG::ZADANIE] = 0;
   kind_text("non");
   G1.QUESTBT.RQ = 0;
 }
@@ -104,18 +101,18 @@ void zdaj_zadanie() {
     TARVIK::PISZLN("Nikt tu nie ma dla Ciebie zadania.");
     return;
   }
-  if (!BOOLE[kZadanie]) {
+  if (!BOOLE[FLAG::ZADANIE]) {
     TARVIK::PISZLN("Nie podejmowałeś się żadnego zadania..."_w);
     return;
   }
-  if (!KAVPN2::QUESTCOMPLETE() && !BOOLE[kWykonane]) {
+  if (!KAVPN2::QUESTCOMPLETE() && !BOOLE[FLAG::ZADANIE_WYKONANE]) {
     if (G1.QUESTBT.ILECZASU != 0) {
       quoted("Masz jeszcze czas na wykonanie zadania.");
       return;
     }
     quoted("Czas na wykonanie zadania minął."_w);
     KAVPN2::QUESTSTOP();
-    BOOLE[kWykonane] = BOOLE[kZadanie] = 0;
+    BOOLE[FLAG::ZADANIE_WYKONANE] = BOOLE[FLAG::ZADANIE] = 0;
     kind_text("non");
     over();
     return;

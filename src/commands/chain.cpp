@@ -151,7 +151,7 @@ Next door(bool otw, bool wyw) {
 }
 
 Next bank(void (*f)(), const std::string& question) {
-  if (!BOOLE[41]) {
+  if (!BOOLE[FLAG::BANK]) {
     TARVIK::PISZLN("Nie jesteś w banku."_w);
   } else if (!S2T) {
     TARVIK::PISZLN(question);
@@ -270,103 +270,103 @@ std::vector<Row> make_rows() {
   };
   const std::vector<std::string> every;
   return {
-      /* 0*/ {every, false, any, false, drunken_fall},
-      /* 1*/ {W({&"przełóż"_w, &"przesuń"_w, &"pociągnij"_w}), false, ask2("Co chcesz poruszyć?"_w), false, [] { poruszaj(3); return Next::GO; }},
-      /* 2*/ {W({&"pchnij"_w, &"wciśnij"_w}), false, ask2("Co chcesz poruszyć?"_w), false, [] { poruszaj(4); return Next::GO; }},
-      /* 3*/ {W({&"obróć"_w, &"przekręć"_w}), false, ask2("Co chcesz poruszyć?"_w), false, [] { poruszaj(5); return Next::GO; }},
-      /* 4*/ {W({&"wejdź"_w}), false, silent, false, [] { return go(wejdz); }},
-      /* 5*/ {W({&"spójrz"_w}), false, any, false, [] { return spojrz() ? Next::CHAIN_END : Next::GO; }},
-      /* 6*/ {W({&"obejrzyj"_w}), false, ask("Co chcesz obejrzeć?"_w), false, [] { return obejrzyj() ? Next::CHAIN_END : Next::GO; }},
-      /* 7*/ {W({&"zamów"_w}), true, any, false, [] { return go(CHECKKARCZMA); }},
-      /* 8*/ {W({&"wyjdź"_w}), true, any, false, [] { WYJDZ(1); return Next::GO; }},
-      /* 9*/ {W({&"czas"_w}), false, any, true, [] { return go(kalendarz); }},
-      /*10*/ {W({&"przeszukaj"_w}), false, any, false, [] { return go(KAVPN2::PRZESZUKAJ); }},
-      /*11*/ {W({&"lokum"_w}), false, any, false, [] { DAWAJLOKACJE = !DAWAJLOKACJE; return Next::GO; }},
-      /*12*/ {W({&"działanie"_w}), false, any, true, [] { return go(PROFF2::LISTACZAR); }},
-      /*13*/ {W({&"przyjmij"_w}), false, silent, false, [] { if (part_of_zadanie()) przyjmij_zadanie(); return Next::GO; }},
-      /*14*/ {W({&"anuluj"_w}), false, silent, false, [] { if (part_of_zadanie()) anuluj_zadanie(); return Next::GO; }},
-      /*15*/ {W({&"zdaj"_w}), false, silent, false, [] { if (ROZKAZ[2] == "zadanie") zdaj_zadanie(); return Next::GO; }},
-      /*16*/ {W({&"wypłać"_w}), false, any, false, [] { return bank(KAVPN2::WYPLATA, "Ile chcesz wypłacić?"_w); }},
-      /*17*/ {W({&"wpłać"_w}), false, any, false, [] { return bank(KAVPN2::WPLATA, "Ile chcesz wpłacić?"_w); }},
-      /*18*/ {W({&"wymień"_w}), false, any, false, [] { return bank(KAVPN2::WYMIANA, "Ile chcesz wymienić?"_w); }},
-      /*19*/ {W({&"zagraj"_w}), false, any, false, [] { if (G1.LOKAC == TLOKWSP{273, 344, 13}) TARVIK::HAZARD(); return Next::GO; }},
-      /*20*/ {W({&"lista"_w}), false, any, false, [] { KAVPN2::LISTY(G1.LOKAC); return Next::GO; }},
-      /*21*/ {W({&"przygody"_w}), false, any, true, [] { return go(QUESTS::QINFO); }},
-      /*22*/ {W({&"czaruj"_w}), true, silent, false, cast_spell},
-      /*23*/ {W({&"poświęć"_w}), false, ask("Co chcesz poświęcić?"_w), false, [] { return go(KAVPN2::POSWIEC); }},
-      /*24*/ {W({&"dane"_w}), false, any, true, [] { PROFF2::DANE(G1); return Next::GO; }},
-      /*25*/ {W({&"help"_w}), false, any, true, [] { return go(KAVPN2::HELP); }},
-      /*26*/ {W({&"zagadaj"_w}), true, ask2("Kogo chcesz zagadać?"_w), false, [] { NEWGAD::ZAGADAJ2(ROZKAZ[2].str(), true); return Next::GO; }},
-      /*27*/ {W({&"zapytaj"_w}), true, ask2("Kogo i o co chcesz zapytać?"_w), false, [] {
-               std::string s = ROZKAZ[2].str() + " " + ROZKAZ[3].str();
-               if (!ROZKAZ[4].empty()) s += " " + ROZKAZ[4].str();
-               QUESTS::ZAPYTAJ(s);
-               return Next::GO; }},
-      /*28*/ {W({&"weź"_w}), false, ask2("Co chcesz wziąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(1, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*29*/ {W({&"załóż"_w}), false, ask2("Co chcesz założyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*30*/ {W({&"dobądź"_w}), false, ask2("Co chcesz dobyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*31*/ {W({&"zostaw"_w}), false, ask2("Co chcesz zostawić?"_w), false, [] { KAVPN2::PRZEDMIOTY(3, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*32*/ {W({&"zdejmij"_w}), false, ask2("Co chcesz zdjąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*33*/ {W({&"opuść"_w}), false, ask2("Co chcesz opuścić?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*34*/ {W({&"schowaj"_w}), false, ask2("Co chcesz schować?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*35*/ {W({&"zażyj"_w}), false, ask2("Co chcesz zażyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(5, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*36*/ {W({&"zjedz"_w}), false, ask2("Co chcesz zjeść?"_w), false, [] { KAVPN2::PRZEDMIOTY(6, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*37*/ {W({&"wypij"_w}), false, ask2("Co chcesz wypić?"_w), false, [] { KAVPN2::PRZEDMIOTY(7, ROZKAZ_OB[10].str()); return Next::GO; }},
-      /*38*/ {W({&"kup"_w}), false, ask2("Co chcesz kupić?"_w), false, [] { return go(KAVPN2::KUP); }},
-      /*39*/ {W({&"sprzedaj"_w}), false, ask2("Co chcesz sprzedać?"_w), false, [] { return go(KAVPN2::SPRZEDAJ); }},
-      /*40*/ {W({&"wyceń"_w}), false, ask("Co chcesz wycenić?"_w), false, [] { return go(wycen); }},
-      /*41*/ {W({&"czytaj"_w}), false, ask2("Co chcesz przeczytać?"_w), false, [] { return go(czytaj); }},
-      /*42*/ {every, false, any, false, clamp},
-      /*43*/ {W({&"poderżnij"_w}), false, silent, false, [] {
-               if (G1.PROFESJA != 9) return Next::GO;
-               if (BOOLE[FLAG::WALKA]) TARVIK::PISZLN("Już walczysz!"_w);
-               else poderznij();
-               return Next::GO; }},
-      /*44*/ {W({&"powiedz"_w}), false, any, false, [] { return go(powiedz); }},
-      /*45*/ {W({&"ekwipunek"_w}), false, any, true, [] {
-               TARVIK::PISZLN("A oto co posiadasz przy sobie:");
-               KAVPN2::EKWIP(G1.PRZYSOBIE, false);
-               return Next::GO; }},
-      /*46*/ {W({&"umiejętności"_w}), false, any, true, [] { return go(PROFF2::LISTUMWAR); }},
-      /*47*/ {W({&"odpoczywaj"_w}), true, any, false, [] { return go(odpoczywaj); }},
-      /*48*/ {W({&"śpij"_w}), true, any, false, [] { return go(spij); }},
-      /*49*/ {W({&"zapisz"_w}), true, any, true, [] {
-               // Set before saving, and put back when the save failed.
-               const bool had_save = ZAPISANA;
-               ZAPISANA = true;
-               if (SAVE()) TARVIK::PISZLN("Gra została zapisana."_w);
-               else ZAPISANA = had_save;
-               return Next::GO; }},
-      /*50*/ {W({&"zabij"_w}), true, silent, false, [] { return go(zabij); }},
-      /*51*/ {W({&"strzel"_w}), true, silent, false, [] { return go(strzel); }},
-      /*52*/ {W({&"dziennik"_w}), false, any, false, [] { return dziennik() ? Next::GO : Next::TO_MOVEMENT; }},
-      /*53*/ {W({&"pomoc"_w}), false, any, true, [] { return go(pomoc); }},
-      /*54*/ {W({&"help"_w}), false, any, true, [] { TARVIK::PISZLN("Używaj raczej \"pomoc\""_w); return Next::GO; }},
-      /*55*/ {W({&"warz"_w, &"dodaj"_w, &"mieszaj"_w, &"wylej"_w}), true, any, false, [] { TARVIK::ELIKSIR(ROZKAZ[1], ROZKAZ[2]); return Next::GO; }},
-      /*56*/ {W({&"trenuj"_w}), false, silent, false, [] {
-               if (TARVIK::JESTMISTRZ()) TREN();
-               else TARVIK::PISZLN("Nie mozesz tutaj trenować."_w);
-               return Next::GO; }},
-      /*57*/ {W({&"medytuj"_w}), false, any, false, [] { return go(medytuj); }},
-      /*58*/ {W({&"ćwicz"_w}), false, silent, false, [] { return go(cwicz); }},
-      /*59*/ {W({&"pij"_w}), false, any, false, [] { return go(pij); }},
-      /*60*/ {W({&"rozejrzyj"_w}), false, any, false, [] { return go(SCAN); }},
-      /*61*/ {W({&"uzbrojenie"_w}), false, any, true, [] { KAVPN2::UZBROJENIE(G1.NASOBIE); return Next::GO; }},
-      /*62*/ {W({&"napełnij"_w}), false, ask("Co chcesz napełnić?"_w), false, [] { return go(napelnij); }},
-      /*63*/ {W({&"odegnaj"_w}), false, ask("Co chcesz odegnać?"_w), false, [] { return go(odegnaj); }},
-      /*64*/ {W({&"identyfikuj"_w}), false, ask("Co chcesz zidentyfikować?"_w), false, [] { return go(KAVPN2::OBCZAJOBJ); }},
-      /*65*/ {W({&"zbadaj"_w}), false, ask("Co chcesz zbadać?"_w), false, [] { return go(KAVPN2::ZBADAJOBJ); }},
-      /*66*/ {W({&"kontra"_w}), false, silent, false, [] { return go(kontra); }},
-      /*67*/ {every, false, any, false, [] { return go(PROFF2::CHECKWAR); }},
-      /*68*/ {W({&"otwórz"_w}), false, ask("Co chcesz otworzyć?"_w), false, [] { return door(true, false); }},
-      /*69*/ {W({&"zamknij"_w}), false, ask("Co chcesz zamknąć?"_w), false, [] { return door(false, false); }},
-      /*70*/ {W({&"wyważ"_w}), false, any, false, [] { return door(true, true); }},
-      /*  */ {every, false, any, false, remember_square},
-      /*71*/ {W({&"alias"_w}), false, any, false, [] { return S2T ? Next::GO : alias_list(); }},
-      /*72*/ {W({&"east"_w, &"west"_w, &"north"_w, &"south"_w, &"up"_w, &"down"_w, &"skradaj"_w}), true, any, false, [] { return go(ruch); }},
-      /*73*/ {every, false, any, false, way_back},
-      /*74*/ {W({&"alias"_w}), false, silent, false, [] { return alias_define(*g_rest); }},
-      /*75*/ {W({&"unalias"_w}), false, ask("Którego aliasa chcesz usunąć?"_w), false, alias_remove},
+      {every, false, any, false, drunken_fall},
+      {W({&"przełóż"_w, &"przesuń"_w, &"pociągnij"_w}), false, ask2("Co chcesz poruszyć?"_w), false, [] { poruszaj(3); return Next::GO; }},
+      {W({&"pchnij"_w, &"wciśnij"_w}), false, ask2("Co chcesz poruszyć?"_w), false, [] { poruszaj(4); return Next::GO; }},
+      {W({&"obróć"_w, &"przekręć"_w}), false, ask2("Co chcesz poruszyć?"_w), false, [] { poruszaj(5); return Next::GO; }},
+      {W({&"wejdź"_w}), false, silent, false, [] { return go(wejdz); }},
+      {W({&"spójrz"_w}), false, any, false, [] { return spojrz() ? Next::CHAIN_END : Next::GO; }},
+      {W({&"obejrzyj"_w}), false, ask("Co chcesz obejrzeć?"_w), false, [] { return obejrzyj() ? Next::CHAIN_END : Next::GO; }},
+      {W({&"zamów"_w}), true, any, false, [] { return go(CHECKKARCZMA); }},
+      {W({&"wyjdź"_w}), true, any, false, [] { WYJDZ(1); return Next::GO; }},
+      {W({&"czas"_w}), false, any, true, [] { return go(kalendarz); }},
+      {W({&"przeszukaj"_w}), false, any, false, [] { return go(KAVPN2::PRZESZUKAJ); }},
+      {W({&"lokum"_w}), false, any, false, [] { DAWAJLOKACJE = !DAWAJLOKACJE; return Next::GO; }},
+      {W({&"działanie"_w}), false, any, true, [] { return go(PROFF2::LISTACZAR); }},
+      {W({&"przyjmij"_w}), false, silent, false, [] { if (part_of_zadanie()) przyjmij_zadanie(); return Next::GO; }},
+      {W({&"anuluj"_w}), false, silent, false, [] { if (part_of_zadanie()) anuluj_zadanie(); return Next::GO; }},
+      {W({&"zdaj"_w}), false, silent, false, [] { if (ROZKAZ[2] == "zadanie") zdaj_zadanie(); return Next::GO; }},
+      {W({&"wypłać"_w}), false, any, false, [] { return bank(KAVPN2::WYPLATA, "Ile chcesz wypłacić?"_w); }},
+      {W({&"wpłać"_w}), false, any, false, [] { return bank(KAVPN2::WPLATA, "Ile chcesz wpłacić?"_w); }},
+      {W({&"wymień"_w}), false, any, false, [] { return bank(KAVPN2::WYMIANA, "Ile chcesz wymienić?"_w); }},
+      {W({&"zagraj"_w}), false, any, false, [] { if (G1.LOKAC == TLOKWSP{273, 344, 13}) TARVIK::HAZARD(); return Next::GO; }},
+      {W({&"lista"_w}), false, any, false, [] { KAVPN2::LISTY(G1.LOKAC); return Next::GO; }},
+      {W({&"przygody"_w}), false, any, true, [] { return go(QUESTS::QINFO); }},
+      {W({&"czaruj"_w}), true, silent, false, cast_spell},
+      {W({&"poświęć"_w}), false, ask("Co chcesz poświęcić?"_w), false, [] { return go(KAVPN2::POSWIEC); }},
+      {W({&"dane"_w}), false, any, true, [] { PROFF2::DANE(G1); return Next::GO; }},
+      {W({&"help"_w}), false, any, true, [] { return go(KAVPN2::HELP); }},
+      {W({&"zagadaj"_w}), true, ask2("Kogo chcesz zagadać?"_w), false, [] { NEWGAD::ZAGADAJ2(ROZKAZ[2].str(), true); return Next::GO; }},
+      {W({&"zapytaj"_w}), true, ask2("Kogo i o co chcesz zapytać?"_w), false, [] {
+        std::string s = ROZKAZ[2].str() + " " + ROZKAZ[3].str();
+        if (!ROZKAZ[4].empty()) s += " " + ROZKAZ[4].str();
+        QUESTS::ZAPYTAJ(s);
+        return Next::GO; }},
+      {W({&"weź"_w}), false, ask2("Co chcesz wziąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(1, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"załóż"_w}), false, ask2("Co chcesz założyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"dobądź"_w}), false, ask2("Co chcesz dobyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(2, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"zostaw"_w}), false, ask2("Co chcesz zostawić?"_w), false, [] { KAVPN2::PRZEDMIOTY(3, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"zdejmij"_w}), false, ask2("Co chcesz zdjąć?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"opuść"_w}), false, ask2("Co chcesz opuścić?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"schowaj"_w}), false, ask2("Co chcesz schować?"_w), false, [] { KAVPN2::PRZEDMIOTY(4, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"zażyj"_w}), false, ask2("Co chcesz zażyć?"_w), false, [] { KAVPN2::PRZEDMIOTY(5, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"zjedz"_w}), false, ask2("Co chcesz zjeść?"_w), false, [] { KAVPN2::PRZEDMIOTY(6, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"wypij"_w}), false, ask2("Co chcesz wypić?"_w), false, [] { KAVPN2::PRZEDMIOTY(7, ROZKAZ_OB[10].str()); return Next::GO; }},
+      {W({&"kup"_w}), false, ask2("Co chcesz kupić?"_w), false, [] { return go(KAVPN2::KUP); }},
+      {W({&"sprzedaj"_w}), false, ask2("Co chcesz sprzedać?"_w), false, [] { return go(KAVPN2::SPRZEDAJ); }},
+      {W({&"wyceń"_w}), false, ask("Co chcesz wycenić?"_w), false, [] { return go(wycen); }},
+      {W({&"czytaj"_w}), false, ask2("Co chcesz przeczytać?"_w), false, [] { return go(czytaj); }},
+      {every, false, any, false, clamp},
+      {W({&"poderżnij"_w}), false, silent, false, [] {
+        if (G1.PROFESJA != 9) return Next::GO;
+        if (BOOLE[FLAG::WALKA]) TARVIK::PISZLN("Już walczysz!"_w);
+        else poderznij();
+        return Next::GO; }},
+      {W({&"powiedz"_w}), false, any, false, [] { return go(powiedz); }},
+      {W({&"ekwipunek"_w}), false, any, true, [] {
+        TARVIK::PISZLN("A oto co posiadasz przy sobie:");
+        KAVPN2::EKWIP(G1.PRZYSOBIE, false);
+        return Next::GO; }},
+      {W({&"umiejętności"_w}), false, any, true, [] { return go(PROFF2::LISTUMWAR); }},
+      {W({&"odpoczywaj"_w}), true, any, false, [] { return go(odpoczywaj); }},
+      {W({&"śpij"_w}), true, any, false, [] { return go(spij); }},
+      {W({&"zapisz"_w}), true, any, true, [] {
+        // Set before saving, and put back when the save failed.
+        const bool had_save = ZAPISANA;
+        ZAPISANA = true;
+        if (SAVE()) TARVIK::PISZLN("Gra została zapisana."_w);
+        else ZAPISANA = had_save;
+        return Next::GO; }},
+      {W({&"zabij"_w}), true, silent, false, [] { return go(zabij); }},
+      {W({&"strzel"_w}), true, silent, false, [] { return go(strzel); }},
+      {W({&"dziennik"_w}), false, any, false, [] { return dziennik() ? Next::GO : Next::TO_MOVEMENT; }},
+      {W({&"pomoc"_w}), false, any, true, [] { return go(pomoc); }},
+      {W({&"help"_w}), false, any, true, [] { TARVIK::PISZLN("Używaj raczej \"pomoc\""_w); return Next::GO; }},
+      {W({&"warz"_w, &"dodaj"_w, &"mieszaj"_w, &"wylej"_w}), true, any, false, [] { TARVIK::ELIKSIR(ROZKAZ[1], ROZKAZ[2]); return Next::GO; }},
+      {W({&"trenuj"_w}), false, silent, false, [] {
+        if (TARVIK::JESTMISTRZ()) TREN();
+        else TARVIK::PISZLN("Nie mozesz tutaj trenować."_w);
+        return Next::GO; }},
+      {W({&"medytuj"_w}), false, any, false, [] { return go(medytuj); }},
+      {W({&"ćwicz"_w}), false, silent, false, [] { return go(cwicz); }},
+      {W({&"pij"_w}), false, any, false, [] { return go(pij); }},
+      {W({&"rozejrzyj"_w}), false, any, false, [] { return go(SCAN); }},
+      {W({&"uzbrojenie"_w}), false, any, true, [] { KAVPN2::UZBROJENIE(G1.NASOBIE); return Next::GO; }},
+      {W({&"napełnij"_w}), false, ask("Co chcesz napełnić?"_w), false, [] { return go(napelnij); }},
+      {W({&"odegnaj"_w}), false, ask("Co chcesz odegnać?"_w), false, [] { return go(odegnaj); }},
+      {W({&"identyfikuj"_w}), false, ask("Co chcesz zidentyfikować?"_w), false, [] { return go(KAVPN2::OBCZAJOBJ); }},
+      {W({&"zbadaj"_w}), false, ask("Co chcesz zbadać?"_w), false, [] { return go(KAVPN2::ZBADAJOBJ); }},
+      {W({&"kontra"_w}), false, silent, false, [] { return go(kontra); }},
+      {every, false, any, false, [] { return go(PROFF2::CHECKWAR); }},
+      {W({&"otwórz"_w}), false, ask("Co chcesz otworzyć?"_w), false, [] { return door(true, false); }},
+      {W({&"zamknij"_w}), false, ask("Co chcesz zamknąć?"_w), false, [] { return door(false, false); }},
+      {W({&"wyważ"_w}), false, any, false, [] { return door(true, true); }},
+      {every, false, any, false, remember_square},
+      {W({&"alias"_w}), false, any, false, [] { return S2T ? Next::GO : alias_list(); }},
+      {W({&"east"_w, &"west"_w, &"north"_w, &"south"_w, &"up"_w, &"down"_w, &"skradaj"_w}), true, any, false, [] { return go(ruch); }},
+      {every, false, any, false, way_back},
+      {W({&"alias"_w}), false, silent, false, [] { return alias_define(*g_rest); }},
+      {W({&"unalias"_w}), false, ask("Którego aliasa chcesz usunąć?"_w), false, alias_remove},
   };
 }
 
@@ -377,7 +377,7 @@ bool matches(const Row& r) {
   return false;
 }
 
-// Row 48 also catches every word while the player sleeps.
+// The sleep row also catches every word while the player sleeps.
 bool asleep_row(const Row& r) { return !r.words.empty() && r.words[0] == "śpij"_w && BOOLE[FLAG::SPI]; }
 
 }  // namespace

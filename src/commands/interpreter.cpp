@@ -62,13 +62,13 @@ void developer_words(std::string& line) {
   if (line == "mus") MURGINIT::MUSIC_INIT();
   if (line == "tut") line = "~zrob.q.0005;122334567891011121314151617181920ok2122";
   if (line == "ver") bare_line(COMMON::SES(TARVIK::NR_WERSJI));
-  if (line == "lokum") invert(21);
-  if (line == "mobum") invert(43);
-  if (line == "shopum") invert(53);
-  if (line == "czarum") invert(54);
-  if (line == "objum") invert(55);
-  if (line == "umum") invert(56);
-  if (line == "questum") invert(57);
+  if (line == "lokum") invert(FLAG::WSPOLRZEDNE);
+  if (line == "mobum") invert(FLAG::DEV_NUMERY_MOBOW);
+  if (line == "shopum") invert(FLAG::DEV_NUMERY_TOWAROW);
+  if (line == "czarum") invert(FLAG::DEV_EFEKTY);
+  if (line == "objum") invert(FLAG::DEV_NUMERY_EKWIPUNKU);
+  if (line == "umum") invert(FLAG::DEV_UMIEJETNOSCI);
+  if (line == "questum") invert(FLAG::DEV_ZADANIA);
 }
 
 void experience_step() {
@@ -281,8 +281,8 @@ void end_step() {
   LEVTEST();
   G1.UDZWIGS = static_cast<LongInt>(G1.SILA) * 2500;
   KAVPN2::CZASJ(4);
-  BOOLE[45] = 0;
-  BOOLE[40] = 0;
+  BOOLE[FLAG::OPISANO] = 0;
+  BOOLE[FLAG::PASKI] = 0;
 }
 
 void chain_end(bool known) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kFlagSkradanie = 32;
 constexpr LongInt kPijany = 3000;  // above this the player staggers
 
 void noway() { KAVPN2::OPISTN("noway", 1); }
@@ -41,12 +40,12 @@ bool exit_towards(char c) {
 namespace MAIN {
 
 void ruch() {
-  BOOLE[kFlagSkradanie] = 0;
+  BOOLE[FLAG::SKRADANIE] = 0;
 
   if (ROZKAZ[1] == "skradaj") {
     if (S2T) {
       if (PROFF2::CZYMASZUMI("skradanie")) {
-        BOOLE[kFlagSkradanie] = world::hooks::umi("skradanie") ? 1 : 0;
+        BOOLE[FLAG::SKRADANIE] = world::hooks::umi("skradanie") ? 1 : 0;
         G1.MV = static_cast<Real>(static_cast<Extended>(G1.MV) - WSP_PORUSZANIA());
       }
       // Only the first letter of the word counts: it is not looked up.

@@ -131,7 +131,7 @@ void PROMPT() {
   platform::term::set_color(11);
   TARVIK::PISZLN("");
   PROMPTS = MAKEPROMPT(G1);
-  if (BOOLE[33]) {
+  if (BOOLE[FLAG::POD_WODA]) {
     // Underwater: the air left, rounded.
     const LongInt room = 3 * static_cast<LongInt>(G1.KONDYCJA);
     LongInt air = 0;
@@ -141,7 +141,7 @@ void PROMPT() {
   }
   TARVIK::PISZ2(PROMPTS);
   platform::term::set_color(7);
-  if (!BOOLE[12]) {
+  if (!BOOLE[FLAG::KLAWISZE]) {
     S = TARVIK::READLN2(static_cast<Word>(platform::term::wherex()),
                         static_cast<Word>(platform::term::wherey()));
   } else {

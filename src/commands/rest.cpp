@@ -18,8 +18,6 @@
 namespace MAIN {
 namespace {
 
-constexpr int kFlagMedytuje = 48, kFlagMistrz = 16;
-
 }  // namespace
 
 void odpoczywaj() {
@@ -51,16 +49,16 @@ void medytuj() {
   }
   TARVIK::PISZLN("Siadasz wygodnie i koncentrujesz swój umysł na medytacji."_w);
   LongInt units = 0;
-  BOOLE[kFlagMedytuje] = 1;
+  BOOLE[FLAG::MEDYTUJE] = 1;
   // Whatever clears the flag (a lost concentration, a key, a fight starting
   // inside the clock) ends the meditation once the unit under way is over.
-  while (BOOLE[kFlagMedytuje]) {
+  while (BOOLE[FLAG::MEDYTUJE]) {
     ++units;
     if (units % 180 == 0) {
       TARVIK::PISZLN2(MAKEPROMPT(G1) + " Mija godzina...");
       if (!PROFF2::UMI(0, "medytacja")) {
         TARVIK::PISZLN("Zdekoncentrowałeś się."_w);
-        BOOLE[kFlagMedytuje] = 0;
+        BOOLE[FLAG::MEDYTUJE] = 0;
       }
     }
     KAVPN2::CZASJ(1);
@@ -68,15 +66,15 @@ void medytuj() {
     G1.MANA = static_cast<Real>(G1.MANA + static_cast<Extended>(G1.INTELIGENCJA) / 20);
     if (platform::keys::keypressed()) {
       platform::keys::readkey();
-      BOOLE[kFlagMedytuje] = 0;
+      BOOLE[FLAG::MEDYTUJE] = 0;
     }
   }
-  BOOLE[kFlagMedytuje] = 0;
+  BOOLE[FLAG::MEDYTUJE] = 0;
 }
 
 void cwicz() {
-  BOOLE[kFlagMistrz] = TARVIK::JESTMISTRZ() ? 1 : 0;
-  if (!BOOLE[kFlagMistrz]) {
+  BOOLE[FLAG::MISTRZ] = TARVIK::JESTMISTRZ() ? 1 : 0;
+  if (!BOOLE[FLAG::MISTRZ]) {
     TARVIK::PISZLN("Tu nie możesz ćwiczyc."_w);
     return;
   }
@@ -90,7 +88,7 @@ void cwicz() {
     PROFF2::TRENING();
   }
   if (!found) TARVIK::PISZLN("Nie masz takiej umiejętności."_w);
-  BOOLE[kFlagMistrz] = 0;
+  BOOLE[FLAG::MISTRZ] = 0;
 }
 
 }  // namespace MAIN

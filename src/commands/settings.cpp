@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kMusicList = "txt\\muzyka.txt";
-constexpr int kFlagMusic = 42;
 // The state of a setting starts in this column (the label is padded to it).
 constexpr int kStateColumn = 61;
 
@@ -178,8 +177,8 @@ void KONFIG_SHOW(Byte kind, LongInt n) {
     case 1:
       label = flag_label(n);
       if (label.empty()) return;
-      if (n == 30) state = on_off(!BOOLE[30]);  // the flag turns colours off
-      else if (n == 37) state = BOOLE[37] ? "włączony{k:7}."_w : "wyłączony{k:7}."_w;
+      if (n == 30) state = on_off(!BOOLE[FLAG::BEZKOLOROW]);  // the flag turns colours off
+      else if (n == 37) state = BOOLE[FLAG::DIRECTVIDEO] ? "włączony{k:7}."_w : "wyłączony{k:7}."_w;
       else state = on_off(BOOLE[static_cast<int>(n)] != 0);
       break;
     case 2:
@@ -245,12 +244,12 @@ void MUSIC_INIT() {
       if (os == "test") SYSTEM_OS = 4;
     }
   }
-  BOOLE[kFlagMusic] = 1;
+  BOOLE[FLAG::MUZYKA] = 1;
 }
 
 void MUSIC_PLAY(const std::string& section) {
   MUSIC_TRACK.clear();
-  if (!BOOLE[kFlagMusic] || !COMMON::FILEEXIST(kMusicList)) return;
+  if (!BOOLE[FLAG::MUZYKA] || !COMMON::FILEEXIST(kMusicList)) return;
   const std::vector<std::string> lines = read_music_list();
   std::size_t at = 0;
   while (at < lines.size() && lines[at] != section) ++at;

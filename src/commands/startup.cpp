@@ -96,7 +96,7 @@ void reset_state() {
   COMMON::WIATRAK();
   S.clear();
   AGRESYW = 0;
-  BOOLE[7] = 1;
+  BOOLE[FLAG::NIEBO] = 1;
   DAWAJLOKACJE = false;
   for (auto& d : G1.BOOLE_DRZWI) d = true;
   for (int d : {113, 169, 154}) G1.BOOLE_DRZWI[d] = false;
@@ -107,7 +107,7 @@ void reset_state() {
   for (int n : {1037, 151, 152, 1106, 1107}) G1.BOOLE_MOBY[n] = false;
   COMMON::WIATRAK();
   BOOLE[FLAG::WYJSCIE] = 0;
-  BOOLE[37] = 1;
+  BOOLE[FLAG::DIRECTVIDEO] = 1;
   BOOLE[FLAG::TEKST] = 1;
   LICZMOBRUCH = 0;
   COMMON::WIATRAK();
@@ -137,14 +137,14 @@ void start_up() {
 
   LICZMOBRUCH = 0;
   MOBS::CLEARMOBLOK(MOBLOK);
-  BOOLE[5] = 1;
+  BOOLE[FLAG::BEZ_ROZGLADANIA] = 1;
   BOOLE[FLAG::SWIATLO] = 1;
   G1.MINEXP = TARVIK::EXPDOLEV(0);
   G1.EXPLIMIT = TARVIK::EXPDOLEV(1);
 
   MURGINIT::INIT_STEP4_EASTEREGG();
   COMMON::WIATRAKENABLED = false;
-  BOOLE[31] = 1;
+  BOOLE[FLAG::ZDARZENIA] = 1;
   for (auto& m : MEMPOLEC) m = TMEMPOLEC{};
 
   if (EXEC_INTRO) {
@@ -173,7 +173,7 @@ void first_square() {
   }
   PROFF2::TRUEUM(G1, G1.LEVEL);
   for (int f = 1340; f <= 1344; ++f) BOOLE[f] = 0;
-  if (BOOLE[42]) {
+  if (BOOLE[FLAG::MUZYKA]) {
     MURGINIT::MUSIC_INIT();
     MURGINIT::MUSIC_PLAY(G1.PLIKAREA.str());
   }
@@ -193,9 +193,9 @@ void first_square() {
   BOOLE[FLAG::TEKST] = 1;
   CJ = true;
   KAVPN2::CZASJ(2);
-  BOOLE[40] = 1;
+  BOOLE[FLAG::PASKI] = 1;
   KAVPN2::CZASJ(3);
-  BOOLE[40] = 0;
+  BOOLE[FLAG::PASKI] = 0;
   G1.MINEXP = TARVIK::EXPDOLEV(G1.LEVEL - 1);
   G1.EXPLIMIT = TARVIK::EXPDOLEV(G1.LEVEL);
 }
@@ -210,7 +210,7 @@ void developer_words_before_checks() {
     // after one day of units rather than wait for ever.
     for (int i = 0; i <= 4320 && G1.CZAS != 4315; ++i) KAVPN2::CZASJ(1);
   }
-  BOOLE[39] = 0;
+  BOOLE[FLAG::CO_KOMENDE] = 0;
   if (line == "br1") G1.EXPE = add_sat(G1.EXPE, 1);
   if (line == "br2") {
     for (int c = 1; c <= 15; ++c) {
@@ -244,7 +244,7 @@ void developer_words_before_checks() {
     MOBS::CHECKMOB();
   }
   if (line == "resetbt") {
-    for (int f : {61, 62, 4, 1}) BOOLE[f] = 0;
+    for (int f : {FLAG::PACZKA, FLAG::OGLOSZONE, FLAG::ZADANIE_WYKONANE, FLAG::ZADANIE}) BOOLE[f] = 0;
   }
   if (line == "show_shop") KAVPN2::show_shop();
   if (line == "show_mob") {
@@ -318,7 +318,7 @@ int MURGWAL(const std::vector<std::string>& args) {
   first_square();
 
   while (!BOOLE[FLAG::WYJSCIE]) {
-    if (BOOLE[3] && S == "/") BOOLE[3] = 0;
+    if (BOOLE[FLAG::UKOSNIK] && S == "/") BOOLE[FLAG::UKOSNIK] = 0;
     if (!TESTWALKA_DEFINED) PROMPT();
     developer_words_before_checks();
     // A record file damaged behind the start-up check's back costs the

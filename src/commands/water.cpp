@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kWater = 11;  // flag: a spring on the player's square
 constexpr Byte kBook = 16;
 constexpr Word kFullSkin = 380;
 
@@ -60,7 +59,7 @@ void czytaj() {
 }
 
 void pij() {
-  if (!BOOLE[kWater]) {
+  if (!BOOLE[FLAG::ZRODLO]) {
     TARVIK::PISZLN("Tu nie ma źródła wody."_w);
   } else if (G1.LICZS > 100) {
     TARVIK::PISZLN("Gasisz pragnienie świeżą wodą."_w);
@@ -71,7 +70,7 @@ void pij() {
 }
 
 void napelnij() {
-  if (!BOOLE[kWater]) {
+  if (!BOOLE[FLAG::ZRODLO]) {
     TARVIK::PISZLN("Tu nie ma źródła wody!"_w);
     return;
   }

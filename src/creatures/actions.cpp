@@ -249,11 +249,11 @@ bool other(Byte no, const Roll& r) {
              [] { spells::raise_to_max(G1.HP, 3.0L * G1.KONDYCJA, G1.HPS); });
       return true;
     case SZAL:
-      if (r.known && BOOLE[97]) {
+      if (r.known && BOOLE[FLAG::SZAL]) {
         say("Szał opanował Cię dostatecznie!!"_w);
         return true;
       }
-      simple("Wpadasz w szał!!!!"_w, "Czujesz się wkurzony ale nie za bardzo"_w, [] { BOOLE[97] = 1; });
+      simple("Wpadasz w szał!!!!"_w, "Czujesz się wkurzony ale nie za bardzo"_w, [] { BOOLE[FLAG::SZAL] = 1; });
       return true;
     case POSWIECENIE:
       simple("Poświęcasz trochę życia, by otrzymać przypływ magicznych mocy!"_w,

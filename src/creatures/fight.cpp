@@ -169,7 +169,7 @@ bool round() {
   KLAW = kNoKey;
   NOATAK = false;
   KAVPN2::CZASJ(1);
-  BOOLE[45] = 0;
+  BOOLE[FLAG::OPISANO] = 0;
   KLAW = wait_for_key();
   if (KLAW != kNoKey) PROFF2::KLAWISZWAR(KLAW, "");
   if (!BOOLE[FLAG::WALKA]) {
@@ -210,9 +210,9 @@ bool round() {
 // The start of a fight up to its first round; false when the opening ends
 // it at once.
 bool start(Word qakp, bool& gadmoby) {
-  gadmoby = BOOLE[31] != 0;
-  BOOLE[31] = 0;
-  for (int f : {22, 48, 27, 36, 52}) BOOLE[f] = 0;
+  gadmoby = BOOLE[FLAG::ZDARZENIA] != 0;
+  BOOLE[FLAG::ZDARZENIA] = 0;
+  for (int f : {FLAG::SPI, FLAG::MEDYTUJE, FLAG::ODPOCZYWA, FLAG::DALEJ, FLAG::ROZMOWA_DALEJ}) BOOLE[f] = 0;
   UCIECZKA = false;
   BOOLE[FLAG::WALKA] = 1;
   LICZNIK = 0;
@@ -221,8 +221,8 @@ bool start(Word qakp, bool& gadmoby) {
   WALKAA[2] = TWALKA{0, qakp, true};
   MLANY = 2;
   for (MOBIK2& m : MMM) m.REMOVAL = false;
-  BOOLE[99] = 0;
-  BOOLE[18] = 0;
+  BOOLE[FLAG::NOWA_WALKA] = 0;
+  BOOLE[FLAG::OPATRZONY] = 0;
   MOBY[qakp].NIECHEC -= 5000;
   const TSMOB m = record(qakp);
   if (PROFF2::CZY2(MOBCODE::STRAZNIK, m)) {
@@ -259,8 +259,8 @@ void end(bool gadmoby) {
   for (TWALKA& w : WALKAA) w = TWALKA{};
   MLANY = 0;
   BOOLE[FLAG::WALKA] = 0;
-  BOOLE[97] = 0;
-  BOOLE[31] = gadmoby ? 1 : 0;
+  BOOLE[FLAG::SZAL] = 0;
+  BOOLE[FLAG::ZDARZENIA] = gadmoby ? 1 : 0;
   for (MOBIK2& m : MMM) m.REMOVAL = true;
   KAVPN2::CZASJ(1);
   ROZKAZ[1] = "";

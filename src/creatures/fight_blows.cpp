@@ -122,9 +122,9 @@ void poisoned_by(const TSMOB& c) {
       {67, 177, false, false, false}, {68, 178, false, false, false}};
   for (const Gift& g : gifts) {
     if (!PROFF2::CZY2(g.code, c)) continue;
-    if (g.not_prof5_146 && (G1.PROFESJA == 5 || KAVPN2::CZYCZAR(0, 146))) continue;
+    if (g.not_prof5_146 && (G1.PROFESJA == 5 || KAVPN2::CZYCZAR(0, CZAR::TARCZA_ZDROWIA))) continue;
     if (g.not_prof1 && G1.PROFESJA == 1) continue;
-    if (g.not_prof1_146 && (G1.PROFESJA == 1 || KAVPN2::CZYCZAR(0, 146))) continue;
+    if (g.not_prof1_146 && (G1.PROFESJA == 1 || KAVPN2::CZYCZAR(0, CZAR::TARCZA_ZDROWIA))) continue;
     PROFF2::DOSTAJESZCZAR(true, g.effect, 1);
   }
 }
@@ -182,10 +182,10 @@ bool creatures_strike_creatures() {
       MAIN::SPRCIOS(static_cast<Real>(silacios), hp_max(t), EFEKTM);
       const bool hit = fight::rand2r(100) < chance;
       if (hit) hurt(t, -silacios);
-      if (BOOLE[46]) {
+      if (BOOLE[FLAG::CIOSY_SOJUSZNIKOW]) {
         if (!hit) EFEKTM = "chybia ";
         else EFEKTM = (friend_of_player ? "{k:14}" : "{k:12}") + EFEKTM + "{k:7}";
-        if (hit || BOOLE[47])
+        if (hit || BOOLE[FLAG::CHYBIENIA])
           TARVIK::PISZLN2(COMMON::ZDUZEJ(name_form(c, 2)) + " " +
                           MAIN::PRCIOS(cm.RASA, static_cast<Byte>(w)) + EFEKTM + name_form(t, 4));
       }
@@ -241,7 +241,7 @@ bool creatures_strike_player() {
         }
       }
       if (!hit) {
-        if (!BOOLE[47]) continue;
+        if (!BOOLE[FLAG::CHYBIENIA]) continue;
         switch (fight::rand2r(5) + 1) {
           case 1: TARVIK::PISZLN("Odskakujesz przed ciosem "_w + g + " w ostatniej chwili."_w); break;
           case 2: TARVIK::PISZLN("Udaje Ci się uniknąć ciosu "_w + g + "."); break;
@@ -322,7 +322,7 @@ Blows player_strikes() {
     ++ATAK;
     if (PROFF2::UMI(0, "potr. atak")) ++ATAK;
   }
-  if (KAVPN2::CZYCZAR(0, 135)) ++ATAK;
+  if (KAVPN2::CZYCZAR(0, CZAR::PRZYSPIESZENIE)) ++ATAK;
   CZYWY = CZYMA = false;
   if (NOATAK) return Blows::CUT_SHORT;
   ++LICZNIK;
@@ -335,10 +335,10 @@ Blows player_strikes() {
   Extended d = WALKAU::GETDAM(0, TSMOB{});
   if (CZYMA && CZYWY && !shoot) {
     d = WALKAU::GETDAM(0, TSMOB{});
-    if (KAVPN2::CZYCZAR(0, 105)) d *= 1.1L;
-    if (KAVPN2::CZYCZAR(0, 155) && t_weapon == 33) d *= 1.5L;
-    if (KAVPN2::CZYCZAR(0, 170) && t_weapon == 12) d *= 1.2L;
-    if (KAVPN2::CZYCZAR(0, 171) && t_weapon == 25) d *= 1.2L;
+    if (KAVPN2::CZYCZAR(0, CZAR::BLOGOSLAWIENSTWO)) d *= 1.1L;
+    if (KAVPN2::CZYCZAR(0, CZAR::MAGICZNA_LASKA) && t_weapon == 33) d *= 1.5L;
+    if (KAVPN2::CZYCZAR(0, CZAR::SZTYLET_MROZU) && t_weapon == 12) d *= 1.2L;
+    if (KAVPN2::CZYCZAR(0, CZAR::PLONACY_BICZ) && t_weapon == 25) d *= 1.2L;
   } else if (!(CZYMA && CZYWY)) {
     d /= 2;
   }
@@ -381,16 +381,16 @@ Blows player_strikes() {
       if (hit && PROFF2::CZY2(MOBCODE::NIEUMARLY, tm) && PROFF2::UMI(0, "uświęcenie"_w)) damage *= 1.3L;
       if (hit) MAIN::SPRCIOS(static_cast<Real>(damage), hp_max(t), EFEKT);
       LongInt staledam = 0;
-      if (KAVPN2::CZYCZAR(0, 173)) staledam += static_cast<LongInt>(fight::random(3)) + 3;
-      if (KAVPN2::CZYCZAR(0, 174)) staledam += static_cast<LongInt>(fight::random(5)) + 5;
-      if (KAVPN2::CZYCZAR(0, 123)) staledam += static_cast<LongInt>(fight::random(8)) + 8;
-      if (KAVPN2::CZYCZAR(0, 114)) staledam += 3 * static_cast<LongInt>(fight::random(7));
+      if (KAVPN2::CZYCZAR(0, CZAR::OGNISTA_BRON)) staledam += static_cast<LongInt>(fight::random(3)) + 3;
+      if (KAVPN2::CZYCZAR(0, CZAR::LODOWA_BRON)) staledam += static_cast<LongInt>(fight::random(5)) + 5;
+      if (KAVPN2::CZYCZAR(0, CZAR::ZATRUTE_OSTRZE)) staledam += static_cast<LongInt>(fight::random(8)) + 8;
+      if (KAVPN2::CZYCZAR(0, CZAR::CIERNISTA_AURA)) staledam += 3 * static_cast<LongInt>(fight::random(7));
       hurt(t, -staledam);
       std::string linout = "Twoje ";
       if (hit) {
         LongInt crit = G1.INTELIGENCJA;
         if (PROFF2::UMI(0, "znajomość anatomii"_w)) crit += 80;
-        if (KAVPN2::CZYCZAR(0, 105)) crit += 30;
+        if (KAVPN2::CZYCZAR(0, CZAR::BLOGOSLAWIENSTWO)) crit += 30;
         if (fight::rand2r(500) < crit) {
           damage *= 2.3L;
           linout += "{k:10}>-KRYTYCZNE-< {k:7}";

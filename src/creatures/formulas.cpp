@@ -42,7 +42,7 @@ Byte GETZRETRAFIENIA(Word KTO) { return KTO == 0 ? G1.ZRECZNOSC : GETZRE(KTO); }
 
 Byte GETPTRAFIENIA(Word KTO) {
   LongInt p = GETZRE(KTO);
-  if (KTO == 0 && KAVPN2::CZYCZAR(0, 172)) p += 4;
+  if (KTO == 0 && KAVPN2::CZYCZAR(0, CZAR::CELNE_OKO)) p += 4;
   if (skill(KTO, "szermierka")) p += 4;
   return low8(p);
 }
@@ -87,7 +87,7 @@ Real GETDAM(Word KTO, const TSMOB& MOB) {
       if (PROFF2::CZY2(code, MOB)) tdam += 10 * (code - MOBCODE::OBRAZENIA_10 + 1);
   }
   Extended mnoz = 1;
-  if (KTO == 0 && BOOLE[97]) mnoz += 0.12L;
+  if (KTO == 0 && BOOLE[FLAG::SZAL]) mnoz += 0.12L;
   if (skill(KTO, "zwiększone obrażenia"_w)) mnoz += 0.2L;
   if (skill(KTO, "rzeźnickie obrażenia"_w)) mnoz += 0.2L;
   if (skill(KTO, "szermierka")) mnoz += 0.2L;

@@ -222,13 +222,16 @@ bool CZY(Byte code, Word n) {
   return CZY2(code, m);
 }
 
+// The last gender code of the list counts. Scanned from the end and left at
+// the first found: GCC 12 at -O3 vectorises the forward loop that keeps
+// overwriting the result wrongly, and gave 2 for {46, 9, 45}.
 Byte GET_PLEC(const TSMOB& m) {
-  Byte g = 0;
-  for (Byte p : m.PARAM) {
-    if (p == MOBCODE::ZENSKI) g = 1;
-    if (p == MOBCODE::MESKI) g = 2;
+  for (const Byte* p = m.PARAM.end(); p != m.PARAM.begin();) {
+    --p;
+    if (*p == MOBCODE::ZENSKI) return 1;
+    if (*p == MOBCODE::MESKI) return 2;
   }
-  return g;
+  return 0;
 }
 
 }  // namespace PROFF2

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr Word kCzarNiewidzialny = 100, kCzarWidziNiewidzialnych = 101, kCzarUkryty = 102,
-               kCzarWidziUkrytych = 103, kCzarWidziCharakter = 140;
-constexpr int kFlagSkradanie = 32, kFlagNumery = 43;
 constexpr const char* kTexts = "dat/moby.dat";
 constexpr const char* kQuestTexts = "dat/mobyq.dat";
 
@@ -65,7 +62,7 @@ bool skipped_by_look(const std::string& line) { return COMMON::CZYLICZB(line); }
 
 bool detects_hidden(creatures::Wykrycie w) {
   auto skill = [] { return PROFF2::UMI(0, "wykrycie ukrytych"_w); };
-  auto effect = [] { return KAVPN2::CZYCZAR(0, kCzarWidziUkrytych); };
+  auto effect = [] { return KAVPN2::CZYCZAR(0, CZAR::WIDZI_UKRYTYCH); };
   if (w == creatures::Wykrycie::CZAR_NAJPIERW) return effect() || skill();
   return skill() || effect();
 }
@@ -78,7 +75,7 @@ Word static_record(Word n, TSMOB& m) {
 
 // The tags of one listing line, back to back.
 void tags(const TSMOB& m) {
-  if (KAVPN2::CZYCZAR(0, kCzarWidziCharakter)) {
+  if (KAVPN2::CZYCZAR(0, CZAR::WIDZI_CHARAKTER)) {
     if (m.MORALE < -15) {
       colour(8);
       TARVIK::PISZ("(ZŁY)"_w);
@@ -147,7 +144,7 @@ void list_one(Word n, bool& guard_seen) {
       tags(m);
       KAVPN2::MOBKOL();
       TARVIK::PISZLN(opislok);
-      if (BOOLE[kFlagNumery])
+      if (BOOLE[FLAG::DEV_NUMERY_MOBOW])
         TARVIK::PISZLN("Nr:" + COMMON::SES(n) + " L:" + COMMON::SES(MOBY[n].LEVELM));
     }
   }
@@ -222,13 +219,13 @@ bool player_sees(const TSMOB& m, Wykrycie w) {
   const bool hidden = PROFF2::CZY2(MOBCODE::UKRYTY, m);
   // The roll is made only where the rules make it: it may raise the skill.
   const bool detects = (w != Wykrycie::UKRYTY || hidden) && detects_hidden(w);
-  return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, kCzarWidziNiewidzialnych), detects, invisible, hidden);
+  return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, CZAR::WIDZI_NIEWIDZIALNYCH), detects, invisible, hidden);
 }
 
 bool sees_player(const TSMOB& m) {
-  const bool hidden = BOOLE[kFlagSkradanie] || KAVPN2::CZYCZAR(0, kCzarUkryty);
+  const bool hidden = BOOLE[FLAG::SKRADANIE] || KAVPN2::CZYCZAR(0, CZAR::UKRYTY);
   return PROFF2::CZYWIDZ(PROFF2::CZY2(MOBCODE::WIDZI_NIEWIDZIALNYCH, m),
-                         PROFF2::CZY2(MOBCODE::WIDZI_UKRYTYCH, m), KAVPN2::CZYCZAR(0, kCzarNiewidzialny),
+                         PROFF2::CZY2(MOBCODE::WIDZI_UKRYTYCH, m), KAVPN2::CZYCZAR(0, CZAR::NIEWIDZIALNY),
                          hidden);
 }
 

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kSneaking = 32;
 constexpr Word kCoin = 500;
 constexpr Word kFullSkin = 380, kEmptySkin = 384;
 constexpr Byte kDrink = 5, kFood = 6, kPotion = 7, kFoodDrink = 18;
@@ -355,7 +354,7 @@ namespace KAVPN2 {
 
 bool PRZEDMIOTY(Byte tryb, const std::string& co) {
   if (tryb < 1 || tryb > 7) return true;
-  BOOLE[kSneaking] = 0;
+  BOOLE[FLAG::SKRADANIE] = 0;
   const Object ob = split(co);
   switch (tryb) {
     case 1: take(ob); break;

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kGrouping = 60, kMarkM = 141, kMarkC = 142, kShowNumbers = 55;
-
 // The order of the equipment listing, head to toe.
 constexpr std::array<Byte, 28> kSlotOrder = {12, 21, 24, 26, 16, 7, 20, 22, 5,  13, 27, 28, 4, 3,
                                              1,  2,  23, 15, 14, 9, 11, 17, 10, 18, 6,  19, 25, 8};
@@ -83,7 +81,7 @@ void EKWIP(TOBJLIST& OL, bool ZIEMIA) {
     Shown s{OL.OBJ[i].NUMER, OL.OBJ[i].ILOSC, TOBJ{}};
     if (s.nr != 0 && DAWAJOBJ(s.nr, s.o)) entries.push_back(s);
   }
-  if (BOOLE[kGrouping])
+  if (BOOLE[FLAG::GRUPOWANIE])
     std::stable_sort(entries.begin(), entries.end(), [](const Shown& a, const Shown& b) { return a.o.TYP < b.o.TYP; });
 
   const int last_row = platform::term::rows() - 1;
@@ -97,10 +95,10 @@ void EKWIP(TOBJLIST& OL, bool ZIEMIA) {
     } else {
       TARVIK::PISZ2("{k:" + COMMON::SES(line_colour(s.o.TYP)) + "}" + s.o.NAZWA.str());
     }
-    if (BOOLE[kMarkM] && has_code(s.o, {1, 2, 3, 6, 7, 8, 13, 14, 15, 16, 17, 18, 19, 24}))
+    if (BOOLE[FLAG::ZNACZNIK_M] && has_code(s.o, {1, 2, 3, 6, 7, 8, 13, 14, 15, 16, 17, 18, 19, 24}))
       TARVIK::PISZ2("{k:15} (M)");
-    if (BOOLE[kMarkC] && has_code(s.o, {9, 20})) TARVIK::PISZ2("{k:15} (C)");
-    if (BOOLE[kShowNumbers]) TARVIK::PISZ(" " + COMMON::SES(s.nr));
+    if (BOOLE[FLAG::ZNACZNIK_C] && has_code(s.o, {9, 20})) TARVIK::PISZ2("{k:15} (C)");
+    if (BOOLE[FLAG::DEV_NUMERY_EKWIPUNKU]) TARVIK::PISZ(" " + COMMON::SES(s.nr));
     if (!ZIEMIA) {
       screen::write(COMMON::SPACJEDOX_INT(70) + "[ " +
                     items::kilograms(static_cast<std::int64_t>(s.o.WAGA) * s.ilosc) + " ]");

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kNoIdentification = 13;  // flag: nothing can be identified here
 constexpr Byte kCursed = 24, kLight = 21, kEffect = 9, kEffectWhileWorn = 20;
 constexpr Byte kStone = 32;
 
@@ -205,7 +204,7 @@ void ZBADAJOBJ() {
   platform::clock::delay(100);
   const Byte typ = static_cast<Byte>(OBJINFO(nr, 5));
   // Where nothing can be identified, no item has a knowledge skill.
-  const bool here = !BOOLE[kNoIdentification];
+  const bool here = !BOOLE[FLAG::BEZ_IDENTYFIKACJI];
   const std::string_view skill = here ? knowledge_skill(typ) : std::string_view();
   bool known = false;
   bool succeeded = here && typ == kStone;  // a stone needs no skill

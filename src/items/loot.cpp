@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kAutoLoot = 23;
 constexpr Byte kTrophy = 35;
 
 // The item of one loot entry (the text before its ";"): only its first six
@@ -39,7 +38,7 @@ void ZMOBA(const std::string& CIAG, bool NIENAZIEMIE) {
     if (nr == 0 || !DAWAJOBJ(nr, o)) continue;
     // A trophy has to be cut from the body.
     if (o.TYP == kTrophy && !PROFF2::UMI(0, "oprawianie")) continue;
-    if (BOOLE[kAutoLoot] && NIENAZIEMIE) {
+    if (BOOLE[FLAG::AUTOBRANIE] && NIENAZIEMIE) {
       DOSTAJESZPRZEDMIOT(nr, 1, G1.PRZYSOBIE);
       TARVIK::PISZLN("Wyciągasz ze zwłok "_w + o.NAZWA.str() + ".");
     } else {

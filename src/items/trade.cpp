@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kShowNumbers = 53;  // developer flag: item numbers and counts in the list
-
 struct Trader {
   Word mob = 0;   // the creature
   int shop = 0;   // its shop, 1..100; 0 when none is here
@@ -176,7 +174,7 @@ void LISTY(const TLOKWSP& LS) {
     NORM();
     TARVIK::PISZ(" ] ");
     TARVIK::KOLOR(dear || above_level || heavy ? 4 : 7);
-    if (BOOLE[kShowNumbers])
+    if (BOOLE[FLAG::DEV_NUMERY_TOWAROW])
       TARVIK::PISZ(" =" + COMMON::SES(nr) + " (" + COMMON::SES(stock.OBJ[i].ILOSC) + " sztuk) ");
     TARVIK::PISZ(COMMON::ZDUZEJ(o.NAZWA.str()));
     NORM();

@@ -136,7 +136,7 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     if (bytes.size() < 2 || static_cast<Word>(bytes[0] | bytes[1] << 8) != v58::VERSION) return false;
 
     line("Konwersja z v58...");
-    line(truth(BOOLE[42]));
+    line(truth(BOOLE[FLAG::MUZYKA]));
     line("-- Odczytywanie");
 
     // What the file does not hold keeps the values the game declared at
@@ -163,15 +163,15 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
       line("Czytanie aliasow");
       codec::decode(d, f.ALIAS);
       position(d.pos());
-      line("1" + truth(BOOLE[42]));
+      line("1" + truth(BOOLE[FLAG::MUZYKA]));
       line("Czytanie booli");
       for (auto& b : f.BOOLE) d.u8(b);
       position(d.pos());
-      line("2" + truth(f.BOOLE[42]));
+      line("2" + truth(f.BOOLE[FLAG::MUZYKA]));
       line("Czytanie rozkhist");
       codec::decode(d, f.ROZKHIST);
       position(d.pos());
-      line("3" + truth(f.BOOLE[42]));
+      line("3" + truth(f.BOOLE[FLAG::MUZYKA]));
       line("Czytanie ile questow");
       Word count = 0;
       d.u16(count);
@@ -194,7 +194,7 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     image->piles = read_list<TLOKOBJLIST>(v58::path(K, ".swp"), "Czytanie lokobji");
 
     line("-- Zapisywanie");
-    line(truth(f.BOOLE[42]));
+    line(truth(f.BOOLE[FLAG::MUZYKA]));
     PRZEPISZ(*old, f.G1);
     // The loader's own rule, before anything is written: a save whose area
     // is not there would be passed over as damaged at the next start.
@@ -207,7 +207,7 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     // Saves of the later versions were given back their eight lives on
     // their way up; an imported game would otherwise start with none.
     f.G1.ILOSC_ZYC = 8;
-    line(truth(f.BOOLE[42]));
+    line(truth(f.BOOLE[FLAG::MUZYKA]));
 
     // Written where the loader looks, over the save that led here, which
     // is first kept beside it under a name no slot uses.
@@ -233,7 +233,7 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     at += 2 + image->containers.size() * codec::size_of<TPOJEMNIK>();
     position(at);
     position(out.size());
-    line(truth(f.BOOLE[42]));
+    line(truth(f.BOOLE[FLAG::MUZYKA]));
     line("Zapis przeniesiono do "_w + saves::shown(target));
     return true;
   } catch (const Refused& r) {

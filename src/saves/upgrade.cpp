@@ -1,5 +1,6 @@
 #include "saves/upgrade.h"
 
+#include <iterator>
 #include <string>
 
 #include "character/modifiers.h"
@@ -193,6 +194,21 @@ constexpr saves::UpgradeStep kSteps[] = {
     {72, 73, true, v73},  {73, 74, true, v74},  {74, 76, true, v76},  {75, 76, true, v76},
 };
 
+// The versions a save can be upgraded from follow from the table: its first
+// step's start up to its last step's; every step leads up, and the last one
+// to the version this game writes.
+constexpr Word kOldest = std::begin(kSteps)->from;
+constexpr Word kNewest = (std::end(kSteps) - 1)->from;
+constexpr bool rising() {
+  for (const saves::UpgradeStep* s = std::begin(kSteps); s != std::end(kSteps); ++s) {
+    if (s->from >= s->to || s->to > TARVIK::NR_WERSJI) return false;
+    if (s != std::begin(kSteps) && s->from <= (s - 1)->from) return false;
+  }
+  return true;
+}
+static_assert(rising(), "each upgrade step leads up, in the order of the versions they start at");
+static_assert((std::end(kSteps) - 1)->to == TARVIK::NR_WERSJI, "the last upgrade step ends at the saved version");
+
 }  // namespace
 
 namespace saves {
@@ -202,7 +218,7 @@ std::span<const UpgradeStep> upgrade_steps() { return kSteps; }
 namespace MAIN {
 
 bool KONWERSJA(Word wersja) {
-  if (wersja < 59 || wersja > 75) return false;
+  if (wersja < kOldest || wersja > kNewest) return false;
   Word v = wersja;
   for (const saves::UpgradeStep& s : kSteps) {
     if (v != s.from) continue;

@@ -252,10 +252,10 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
       if (!item_and_count(a)) break;
       TLOKWSP where = COMMON::KONWSTRTOTLOKWSP(a.t[3].str());
       if (where == TLOKWSP{}) where = G1.LOKAC;
-      const Byte kept = BOOLE[19];
-      BOOLE[19] = 1;  // a pile a script puts down never expires
+      const Byte kept = BOOLE[FLAG::TRWALE];
+      BOOLE[FLAG::TRWALE] = 1;  // a pile a script puts down never expires
       KAVPN2::EARTH(static_cast<Word>(a.a1), a.a2, where, false);
-      BOOLE[19] = kept;
+      BOOLE[FLAG::TRWALE] = kept;
       break;
     }
     case '}':

@@ -21,12 +21,6 @@
 
 namespace {
 
-constexpr int kZadanie = 1;        // a job is taken
-constexpr int kDzisiaj = 2;        // a job was taken today
-constexpr int kTrwale = 19;        // items never expire on a square
-constexpr int kDebug = 57;         // developer display
-constexpr int kPaczka = 61;        // the parcel was delivered
-constexpr int kOgloszone = 62;     // movement has announced the end of the job
 constexpr LongInt kLevelTwoCriminals = 50;
 
 // The criminal count kept in the reserve of the job record, so that a job
@@ -124,15 +118,15 @@ void QUESTINIT() {
   if (!LOSUJKRAINE(q.LOKACQ, area, tier)) {
     // The job before is gone; no other takes its place.
     q.RQ = 0;
-    BOOLE[kZadanie] = 0;
+    BOOLE[FLAG::ZADANIE] = 0;
     OPISTN("zadnext", 1);
     return;
   }
   platform::clock::delay(100);
   q.RQ = static_cast<Byte>(COMMON::RAND2R(5) + 1);
   q.DUMMYBAR[kCriminalsByte] = 0;
-  BOOLE[kZadanie] = 1;
-  BOOLE[kDzisiaj] = 1;
+  BOOLE[FLAG::ZADANIE] = 1;
+  BOOLE[FLAG::ZADANIE_DZIS] = 1;
   const std::string place = square_name(area, q.LOKACQ);
   std::string area_name;
   DAWAJTXT(area, 1, 3, area_name);
@@ -143,10 +137,10 @@ void QUESTINIT() {
   switch (q.RQ) {
     case 1: {
       q.OBJSEEK = static_cast<Word>(bureau::HIDDEN_FIRST + COMMON::RAND(7));
-      const Byte kept = BOOLE[kTrwale];
-      BOOLE[kTrwale] = 1;
+      const Byte kept = BOOLE[FLAG::TRWALE];
+      BOOLE[FLAG::TRWALE] = 1;
       EARTH(q.OBJSEEK, 1, q.LOKACQ, false);
-      BOOLE[kTrwale] = kept;
+      BOOLE[FLAG::TRWALE] = kept;
       std::string item;
       DAWAJTXT(COMMON::SES(q.OBJSEEK), 1, 1, item);
       extra = "\"Masz znaleźć przedmiot o nazwie \"{k:12}"_w + item + "{k:15}.\"";
@@ -163,19 +157,19 @@ void QUESTINIT() {
       variants = 3;
       break;
     case 3:
-      BOOLE[kPaczka] = BOOLE[kOgloszone] = 0;
+      BOOLE[FLAG::PACZKA] = BOOLE[FLAG::OGLOSZONE] = 0;
       TARVIK::PISZLN("Podróżnik wchodzi do biura."_w);
       MOBS::INITMOBQ("bt:p1;podróżnik;"_w + COMMON::KONWTLOKWSPTOSTR(G1.LOKAC) + ";7");
       opening = "\"Eskortuj go do miejsca zwanego "_w;
       variants = 3;
       break;
     case 4:
-      BOOLE[kPaczka] = BOOLE[kOgloszone] = 0;
+      BOOLE[FLAG::PACZKA] = BOOLE[FLAG::OGLOSZONE] = 0;
       MOBS::INITMOBQ("bt:p4;podróżnik;"_w + target + ";7");
       opening = "\"Znajdziesz go ";
       break;
     default:
-      BOOLE[kPaczka] = BOOLE[kOgloszone] = 0;
+      BOOLE[FLAG::PACZKA] = BOOLE[FLAG::OGLOSZONE] = 0;
       MOBS::KILLMOBQ("bt:p5");
       MOBS::INITMOBQ("bt:p5;kurier;" + target + ";12");
       DOSTAJESZPRZEDMIOT(bureau::PARCEL, 1, G1.PRZYSOBIE);
@@ -194,7 +188,7 @@ void QUESTINIT() {
   const int hours = 20 + COMMON::RAND(5) + extra_hours[tier];
   TARVIK::PISZLN("Masz " + COMMON::SES(hours) + " godzin na wykonanie zadania.");
   q.ILECZASU = static_cast<Word>(hours * 180);
-  if (BOOLE[kDebug]) TARVIK::PISZLN(target);
+  if (BOOLE[FLAG::DEV_ZADANIA]) TARVIK::PISZLN(target);
   colour(7);
 }
 
@@ -211,7 +205,7 @@ bool QUESTCOMPLETE() {
       return !exists("bt:p2") && carried(bureau::SIGNET) >= 1;
     case 3: return stands_on("bt:p1", q.LOKACQ);
     case 4: return stands_on("bt:p4", bureau::COUNTER_1) || stands_on("bt:p4", bureau::COUNTER_2);
-    case 5: return !exists("bt:p5") && carried(bureau::PARCEL) == 0 && BOOLE[kPaczka];
+    case 5: return !exists("bt:p5") && carried(bureau::PARCEL) == 0 && BOOLE[FLAG::PACZKA];
     default: return false;
   }
 }
@@ -243,7 +237,7 @@ void QUESTTERMINATE() {
   }
   q.ILECZASU = 0;
   q.CZYDOSTANIESZ = false;
-  BOOLE[kPaczka] = BOOLE[kOgloszone] = 0;
+  BOOLE[FLAG::PACZKA] = BOOLE[FLAG::OGLOSZONE] = 0;
 }
 
 }  // namespace KAVPN2

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kZdarzenia = 31;  // ambient events allowed (not while asleep or resting)
 constexpr std::size_t kRecord = codec::size_of<TGQ>();
 
 bool here(Word n) { return n >= 1 && n <= MOBY_MAX && MOBY[n].LOKACMOB == G1.LOKAC; }
@@ -69,7 +68,7 @@ bool say(Word n) {
 namespace QUESTS {
 
 void NEWGQ() {
-  if (!BOOLE[kZdarzenia] || MOBLOK.PUSTA) return;
+  if (!BOOLE[FLAG::ZDARZENIA] || MOBLOK.PUSTA) return;
   for (const TMOBWLOK_SLOT& s : MOBLOK.MOBYTS) {
     const Word n = s.NUMER;
     if (n == 0 || !here(n) || !G1.BOOLE_MOBY[n]) continue;

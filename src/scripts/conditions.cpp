@@ -89,8 +89,8 @@ bool player_sees(Word n) {
   TSMOB m;
   MOBS::DAWAJMOB(n, m);
   bool invisible = PROFF2::CZY2(8, m), hidden = PROFF2::CZY2(7, m);
-  bool sees_hidden = hidden && (PROFF2::UMI(0, "wykrycie ukrytych") || KAVPN2::CZYCZAR(0, 103));
-  return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, 101), sees_hidden, invisible, hidden);
+  bool sees_hidden = hidden && (PROFF2::UMI(0, "wykrycie ukrytych") || KAVPN2::CZYCZAR(0, CZAR::WIDZI_UKRYTYCH));
+  return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, CZAR::WIDZI_NIEWIDZIALNYCH), sees_hidden, invisible, hidden);
 }
 
 bool plain(QPOINTER quest, const TQUESTSPR& rec, int code) {
@@ -167,7 +167,7 @@ bool plain(QPOINTER quest, const TQUESTSPR& rec, int code) {
     case 29: return SKRYPT_RANDOM <= w1;
     case 30: return false;
     case 31: return G1.LEVEL == w1;
-    case 32: return BOOLE[45] != 0;
+    case 32: return BOOLE[FLAG::OPISANO] != 0;
     case 34: return G1.HP < w1;
     case 35: {
       std::size_t semi = t.find(';');

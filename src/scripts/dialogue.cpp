@@ -29,10 +29,6 @@
 
 namespace {
 
-constexpr int kRozmowa = 51;        // a conversation is running
-constexpr int kRozmowaDalej = 52;   // a conversation may go on (a fight clears it)
-constexpr int kSkradanie = 32;      // sneaking
-
 constexpr Word kPathMax = 30;   // choices a conversation remembers
 constexpr Word kShownMax = 40;  // options of one level it tracks
 // Markers that jump to each other send the walk round without the player
@@ -287,7 +283,7 @@ Walk::Step Walk::line(btf::Reader& r, const std::string& raw) {
     }
     if (begins(stripped, "~") && active_ && !back_) {
       MAIN::ZROB(stripped);
-      return BOOLE[kRozmowaDalej] ? Step::NEXT_LINE : Step::END;
+      return BOOLE[FLAG::ROZMOWA_DALEJ] ? Step::NEXT_LINE : Step::END;
     }
     if (begins(stripped, "?") && displayed_ > 0) {
       if (!choose(read_choice(false))) return Step::END;
@@ -422,13 +418,13 @@ std::string NEXTPLIK(const std::string& key, Word& qnum) {
 bool PRZEWIN_PLIK(const std::string& label) { return g_open && g_open->seek(label); }
 
 void ZAGADAJ2(const std::string& s, bool advance) {
-  BOOLE[kRozmowa] = 1;
-  BOOLE[kRozmowaDalej] = 1;
-  BOOLE[kSkradanie] = 0;
+  BOOLE[FLAG::ROZMOWA] = 1;
+  BOOLE[FLAG::ROZMOWA_DALEJ] = 1;
+  BOOLE[FLAG::SKRADANIE] = 0;
   // However it ends (refused, in a fight, or talked out), no conversation
   // runs once the call is over.
   struct Done {
-    ~Done() { BOOLE[kRozmowa] = 0; }
+    ~Done() { BOOLE[FLAG::ROZMOWA] = 0; }
   } done;
   if (advance) KAVPN2::CZASJ(1);
   if (BOOLE[FLAG::WALKA]) return;

@@ -12,7 +12,7 @@
 namespace scripts {
 
 void narrate(const std::string& line) {
-  if (BOOLE[38]) TARVIK::CWIERK();
+  if (BOOLE[FLAG::PLUMK]) TARVIK::CWIERK();
   if (line.empty()) TARVIK::PISZLN("");
   else KAVPN2::MOWA(line);
 }

@@ -289,14 +289,14 @@ void QINFO() {
   for (Byte p = QLISTTAB::FIRST(); p != QLISTTAB::ENDL(QUESTT) && p <= LISTTQUEST::MAX; p = QLISTTAB::NEXT(p)) {
     const TQUEST* q = QUESTT.ELEMENT[p].get();
     if (!q) continue;
-    if (BOOLE[57]) {
+    if (BOOLE[FLAG::DEV_ZADANIA]) {
       TARVIK::PISZLN("  Stan: " + q->CIAG.str() + "  ");
       TARVIK::PISZLN("  Licznik: " + COMMON::SES(q->COUNT) + "  " + "(zlicza: " + COMMON::SESB(q->CZYC) + " )");
       TARVIK::PISZLN("  Rejestred: " + COMMON::SESB(q->REJESTRED) + "  ");
     }
     if (q->REJESTRED) TARVIK::PISZLN(QUEST_GET_NAZWA(title_number(*q)));
   }
-  if (BOOLE[1])
+  if (BOOLE[FLAG::ZADANIE])
     TARVIK::PISZLN("Do końca zadania z biura pozostało "_w + COMMON::SES(G1.QUESTBT.ILECZASU / 180) + " godzin."_w);
 }
 

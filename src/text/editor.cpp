@@ -24,7 +24,6 @@ constexpr int kCols = 80;
 // sees is always what is kept.
 constexpr std::size_t kMaxBytes = 79;
 constexpr int kHistory = 10;  // the slot below the newest
-constexpr int kOnlyOnce = 63;  // option: a repeated line is not stored twice
 
 // The line as a list of characters, each the bytes of one character in the
 // player's code page: one byte, or in UTF-8 one complete sequence.
@@ -126,7 +125,7 @@ Line recalled(int slot) {
 
 void remember(const std::string& s, std::size_t chars) {
   int from = 1;
-  if (BOOLE[kOnlyOnce]) {
+  if (BOOLE[FLAG::BEZ_POWTORZEN]) {
     for (int k = 1; k <= 9; ++k) {
       if (MEMPOLEC[k].POLEC == s) {
         from = k;

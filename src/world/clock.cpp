@@ -97,9 +97,9 @@ void new_day() {
       age_attribute(G1.SILA);
     }
   }
-  BOOLE[2] = 0;
+  BOOLE[FLAG::ZADANIE_DZIS] = 0;
   if (G1.ODSIADKA == 1) {
-    BOOLE[795] = 0;
+    BOOLE[FLAG::WIEZIENIE] = 0;
     MAIN::ZROB("~zrob.].0036");
     OPISTN("coff", 1);
     COMMON::MODSHORTINT(G1.REPUT, 20);
@@ -123,7 +123,7 @@ void hour_message() {
 }
 
 void air() {
-  if (BOOLE[33] && !CZYCZAR(0, 137) && !CZYCZAR(0, 175)) {
+  if (BOOLE[FLAG::POD_WODA] && !CZYCZAR(0, CZAR::ODDYCHANIE_POD_WODA) && !CZYCZAR(0, CZAR::SKRZELA)) {
     G1.LICZT = add_sat(G1.LICZT, -1);
   } else {
     G1.LICZT = add_sat(G1.LICZT, 1);
@@ -136,7 +136,7 @@ void air() {
 void bureau_timer() {
   Word& left = G1.QUESTBT.ILECZASU;
   if (left == 1) {
-    BOOLE[4] = QUESTCOMPLETE() ? 1 : 0;
+    BOOLE[FLAG::ZADANIE_WYKONANE] = QUESTCOMPLETE() ? 1 : 0;
     QUESTSTOP();
   }
   if (left > 0) {
@@ -153,7 +153,7 @@ void caps() {
   if (G1.MANA > G1.MANAS) G1.MANA = G1.MANAS;
   if (G1.MV < 0) G1.MV = 0;
   if (G1.MV > G1.MVS) G1.MV = G1.MVS;
-  if (G1.HP == G1.HPS) BOOLE[18] = 0;
+  if (G1.HP == G1.HPS) BOOLE[FLAG::OPATRZONY] = 0;
 }
 
 void one_unit() {
@@ -175,7 +175,7 @@ void one_unit() {
   if (t % 300 == 0 && !BOOLE[FLAG::SPI]) MAIN::SPRGLOD();
   if (t == 1240) KASUJOBJ();
   G1.CZAS = static_cast<Word>(G1.CZAS + 1);
-  if (BOOLE[119]) G1.HP -= 1;
+  if (BOOLE[FLAG::KRWAWIENIE]) G1.HP -= 1;
   for (Byte p = QLISTTAB::FIRST(); p != QLISTTAB::ENDL(QUESTT); p = QLISTTAB::NEXT(p)) {
     TQUEST* q = QUESTT.ELEMENT[p].get();
     if (q && q->CZYC) q->COUNT = static_cast<LongInt>(static_cast<std::int64_t>(q->COUNT) + (q->KIERLICZ ? 1 : -1));
@@ -188,7 +188,7 @@ void one_unit() {
     RANDOMSELL();
     CHECKSTOCK2();
   }
-  if (!BOOLE[FLAG::SPI] && BOOLE[7]) hour_message();
+  if (!BOOLE[FLAG::SPI] && BOOLE[FLAG::NIEBO]) hour_message();
   G1.LICZG = add_sat(G1.LICZG, 1);
   if (G1.LICZP > 0) --G1.LICZP;
   air();
@@ -207,7 +207,7 @@ void one_unit() {
 }  // namespace
 
 void CZASJ(LongInt n) {
-  if (BOOLE[20] && G1.MV == 0) {
+  if (BOOLE[FLAG::PLYWA] && G1.MV == 0) {
     TARVIK::PISZLN("Jesteś wyczerpany, nie masz już siły się utrzymywać na powierzchni."_w);
     TARVIK::PISZLN("Po chwili woda zalewa Ci usta... toniesz."_w);
     platform::clock::delay(1000);

@@ -22,8 +22,6 @@ constexpr char kKierunki[] = "ewnsud";
 constexpr Word kBitGracz = 1u << 15, kBitMoby = 1u << 14, kBitPoscig = 1u << 12;
 constexpr Word kDrzwiMaska = 0x3FF;
 constexpr int kMaxDrzwi = 500;
-constexpr int kFlagOgien = 17, kFlagNiebo = 7, kFlagJasno = 8;
-constexpr Word kCzarSwiatla = 154;
 // The line table: key, flags line and at most this many "%" lines.
 constexpr std::size_t kProcentLinie = 10;
 
@@ -226,14 +224,14 @@ bool SPRWYJ(LongInt mode, const TLOKWSP& loc, const std::string& plik, TWYJSCIAB
 
 Word SPRWID() {
   CZYDZIEN = G1.CZAS >= 1080 && G1.CZAS <= 3600;
-  SWIATLO = BOOLE[kFlagOgien] != 0 || (CZYDZIEN && BOOLE[kFlagNiebo] != 0);
+  SWIATLO = BOOLE[FLAG::OGNISKO] != 0 || (CZYDZIEN && BOOLE[FLAG::NIEBO] != 0);
   if (SWIATLO) return 1;
   Word r = 3;
   const Byte level = *POZIOM_SWIATLA;
   if (level == 2) r = 2;
   if (level == 3) r = 1;
-  if (level == 1 && (G1.LIGHT > 0 || KAVPN2::CZYCZAR(0, kCzarSwiatla))) r = 2;
-  if (BOOLE[kFlagJasno]) r = 1;
+  if (level == 1 && (G1.LIGHT > 0 || KAVPN2::CZYCZAR(0, CZAR::SWIATLO))) r = 2;
+  if (BOOLE[FLAG::JASNO]) r = 1;
   return r;
 }
 

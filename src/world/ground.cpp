@@ -95,14 +95,14 @@ bool EARTH(Word nr, LongInt ile, const TLOKWSP& wsp, bool usun) {
     }
     COMMON::ADDOBJ(nr, count, pile.OL);
     if (LOKOBJ.WSP == where) COMMON::ADDOBJ(nr, count, LOKOBJ.OL);
-    pile.WOLNOKASOWAC = !BOOLE[19];
+    pile.WOLNOKASOWAC = !BOOLE[FLAG::TRWALE];
     if (pile.WOLNOKASOWAC && pile.TIMER < 3) pile.TIMER += 2;
     return true;
   }
   TLOKOBJLIST pile;
   pile.WSP = where;
   COMMON::ADDOBJ(nr, count, pile.OL);
-  pile.WOLNOKASOWAC = !BOOLE[19];
+  pile.WOLNOKASOWAC = !BOOLE[FLAG::TRWALE];
   pile.TIMER = pile.WOLNOKASOWAC ? 4 + COMMON::RAND2R(5) : 0;
   QLIST::TLOKOBJ_INSERT_L(pile, QLIST::TLOKOBJ_ENDL(SWIAT.LOKOBJE), SWIAT.LOKOBJE);
   if (LOKOBJ.WSP == where) COMMON::ADDOBJ(nr, count, LOKOBJ.OL);
@@ -199,9 +199,9 @@ void UPDATE_LOKOBJ(const std::string& text) {
 }
 
 void UPDATE_EARTH(Word x, Word y, Word z, Word nr, LongInt ile) {
-  BOOLE[19] = 0;
+  BOOLE[FLAG::TRWALE] = 0;
   EARTH(nr, ile, TLOKWSP{x, y, z}, false);
-  BOOLE[19] = 1;
+  BOOLE[FLAG::TRWALE] = 1;
 }
 
 }  // namespace KAVPN2

@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int kFlagBezRozgladania = 5, kFlagNiebo = 7, kFlagOgien = 17, kFlagWspolrzedne = 21,
-              kFlagBoczne = 34, kFlagOpisano = 45, kFlagUkryte = 80, kFlagKolory = 64,
-              kFlagPodWoda = 33;
 constexpr int kBooleMax = 3000;
 
 // Letter flags that are set when present and cleared when absent.
@@ -38,8 +35,10 @@ struct LetterFlag {
   char letter;
   int flag;
 };
-constexpr LetterFlag kLetterFlags[] = {{'j', 8},  {'k', 64}, {'J', 28}, {'w', 11}, {'b', 41},
-                                       {'i', 13}, {'o', 17}, {'p', 19}, {'S', 20}, {'W', 33}};
+constexpr LetterFlag kLetterFlags[] = {
+    {'j', FLAG::JASNO},        {'k', FLAG::BEZ_KOLOROW_KRAINY}, {'J', FLAG::REGENERACJA}, {'w', FLAG::ZRODLO},
+    {'b', FLAG::BANK},         {'i', FLAG::BEZ_IDENTYFIKACJI},  {'o', FLAG::OGNISKO},     {'p', FLAG::TRWALE},
+    {'S', FLAG::PLYWA},        {'W', FLAG::POD_WODA}};
 
 bool begins(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 
@@ -66,25 +65,25 @@ bool flags_line(const std::string& line) {
   CZYU = exit_char(fl, 4);
   CZYD = exit_char(fl, 5);
 
-  set_flag(kFlagBezRozgladania, fl.find('R') != std::string::npos);
+  set_flag(FLAG::BEZ_ROZGLADANIA, fl.find('R') != std::string::npos);
   for (const LetterFlag& l : kLetterFlags) set_flag(l.flag, has_flag(fl, std::string_view(&l.letter, 1)));
-  if (has_flag(fl, "L")) set_flag(kFlagNiebo, false);
-  if (has_flag(fl, "l")) set_flag(kFlagNiebo, true);
+  if (has_flag(fl, "L")) set_flag(FLAG::NIEBO, false);
+  if (has_flag(fl, "l")) set_flag(FLAG::NIEBO, true);
   if (has_flag(fl, "d1")) *POZIOM_SWIATLA = 1;
   if (has_flag(fl, "d2")) *POZIOM_SWIATLA = 2;
   if (has_flag(fl, "d3")) *POZIOM_SWIATLA = 3;
-  if (OGNISKO == G1.LOKAC) set_flag(kFlagOgien, true);
+  if (OGNISKO == G1.LOKAC) set_flag(FLAG::OGNISKO, true);
 
   const Word vis = KAVPN2::SPRWID();
   if (vis == 1) {
     Byte n = 10, e = 13, t = 7;
-    if (!BOOLE[kFlagKolory]) {
+    if (!BOOLE[FLAG::BEZ_KOLOROW_KRAINY]) {
       const std::string area = G1.PLIKAREA.str();
       if (area == "ogrj.are") n = 9, e = 11, t = 15;
       if (area == "pustynia.are") n = 6, e = 14, t = 7;
       if (area == "bagnams.are" || area == "bagnamse.are" || area == "bagnamsk.are") n = 6, e = 10, t = 2;
       if (area == "czerpust.are" && G1.LOKAC.Z > 19) n = 12, e = 4, t = 12;
-      if (BOOLE[kFlagPodWoda]) n = 11, e = 11, t = 9;
+      if (BOOLE[FLAG::POD_WODA]) n = 11, e = 11, t = 9;
     }
     KAVPN2::SETKOLOR(n, e, t);
   } else if (vis == 2) {
@@ -99,7 +98,7 @@ bool flags_line(const std::string& line) {
 
 void name_line(const std::string& line) {
   platform::term::set_color(KNAZWA);
-  if (BOOLE[kFlagWspolrzedne])
+  if (BOOLE[FLAG::WSPOLRZEDNE])
     TARVIK::PISZLN(line + " = " + COMMON::KONWTLOKWSPTOSTR(G1.LOKAC) + " w " + G1.PLIKAREA.str());
   else
     TARVIK::PISZLN(line);
@@ -117,10 +116,10 @@ void exits_line(const std::string& line) {
       printing = true;
       after_close = false;
     }
-    if (ch == '{' && BOOLE[kFlagBoczne]) platform::term::set_color(8);
+    if (ch == '{' && BOOLE[FLAG::BOCZNE]) platform::term::set_color(8);
     if (ch == '[') {
       platform::term::set_color(3);
-      if (!BOOLE[kFlagUkryte]) printing = false;
+      if (!BOOLE[FLAG::UKRYTE]) printing = false;
     }
     if (printing) TARVIK::PISZ(std::string(1, ch));
     if (ch == '}') platform::term::set_color(KWYJSCIA);
@@ -172,7 +171,7 @@ void SETKOLOR(Byte name, Byte exits, Byte text) {
 }
 
 TLOKWSP OPISD(const TLOKWSP& loc) {
-  BOOLE[kFlagOpisano] = 1;
+  BOOLE[FLAG::OPISANO] = 1;
   std::string key = COMMON::KONWTLOKWSPTOSTR(loc);
   if (nesting >= world::kMaxNesting) {
     screen::writeln("Blad: (OPD) za gleboko zagniezdzone opisy lokacji: " + key);
@@ -280,16 +279,16 @@ namespace MAIN {
 void LOKACJA() {
   G1.LOKAC = KAVPN2::OPISD(G1.LOKAC);
   const Word vis = KAVPN2::SPRWID();
-  if (BOOLE[kFlagOgien]) TARVIK::PISZLN("Buzuje się tutaj ognisko."_w);
+  if (BOOLE[FLAG::OGNISKO]) TARVIK::PISZLN("Buzuje się tutaj ognisko."_w);
   if (DAWAJLOKACJE) TARVIK::PISZLN(COMMON::KONWTLOKWSPTOSTR(G1.LOKAC));
   MOBS::CLEARMOBLOK(MOBLOK);
   MOBS::CHECKMOB();
   LOKOBJ.WSP = G1.LOKAC;
   if ((vis == 1 || vis == 2) && !LOKRELOADING) KAVPN2::SPROBJ();
   if (Random(9) < 4) {
-    if (KAVPN2::CZYCZAR(0, 115)) TARVIK::PISZLN("Aaaaa... psik");
-    if (KAVPN2::CZYCZAR(0, 116)) TARVIK::PISZLN("Ekhu, hark.. tfu.");
-    if (KAVPN2::CZYCZAR(0, 117)) TARVIK::PISZLN("Ekhu, ekhem.. hrrr... hrrr...");
+    if (KAVPN2::CZYCZAR(0, CZAR::KATAR)) TARVIK::PISZLN("Aaaaa... psik");
+    if (KAVPN2::CZYCZAR(0, CZAR::SUCHOTY)) TARVIK::PISZLN("Ekhu, hark.. tfu.");
+    if (KAVPN2::CZYCZAR(0, CZAR::KASZEL)) TARVIK::PISZLN("Ekhu, ekhem.. hrrr... hrrr...");
   }
 }
 

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kFlagBezRozgladania = 5, kFlagPodWoda = 33, kFlagPaczka = 61, kFlagKurier = 62;
-constexpr Word kCzarLekkosc = 152;  // a step costs a third
 constexpr int kMaxDrzwi = 500;
 constexpr Word kPaczka = 1136;      // the courier's parcel
 constexpr Extended kWspinaczka = 15.0L;
@@ -105,16 +103,16 @@ void keyed(const char* key) {
 // once, on the first step after it came.
 void escort(const std::string& action, const char* done, const char* failed) {
   TQUESTBT& q = G1.QUESTBT;
-  if (!BOOLE[kFlagKurier] && q.ILECZASU > 0 && KAVPN2::QUESTCOMPLETE()) {
+  if (!BOOLE[FLAG::OGLOSZONE] && q.ILECZASU > 0 && KAVPN2::QUESTCOMPLETE()) {
     world::hooks::zrob(action);
     keyed(done);
     q.ILECZASU = 0;
-    BOOLE[kFlagKurier] = 1;
+    BOOLE[FLAG::OGLOSZONE] = 1;
   }
-  if (!BOOLE[kFlagKurier] && q.ILECZASU == 0 && !BOOLE[kFlagPaczka]) {
+  if (!BOOLE[FLAG::OGLOSZONE] && q.ILECZASU == 0 && !BOOLE[FLAG::PACZKA]) {
     world::hooks::zrob(action);
     keyed(failed);
-    BOOLE[kFlagKurier] = 1;
+    BOOLE[FLAG::OGLOSZONE] = 1;
   }
 }
 
@@ -122,18 +120,18 @@ void escort(const std::string& action, const char* done, const char* failed) {
 // leaves.
 void courier() {
   TQUESTBT& q = G1.QUESTBT;
-  if (BOOLE[kFlagKurier]) return;
+  if (BOOLE[FLAG::OGLOSZONE]) return;
   const Word n = MOBS::DAJNUMERMOBQ("bt:p5");
   if (n < 1 || n > MOBY_MAX || !(MOBY[n].LOKACMOB == G1.LOKAC)) return;
   const bool in_time = q.ILECZASU > 0;
-  if (!in_time && BOOLE[kFlagPaczka]) return;
+  if (!in_time && BOOLE[FLAG::PACZKA]) return;
   keyed(in_time ? "konkur1" : "konkur2");
   MOBS::SUNMOBA2(n, '0');
   MOBS::KILLMOBQ("bt:p5");
   q.ILECZASU = 0;
   KAVPN2::TRACISZPRZEDMIOT(kPaczka, 1, G1.PRZYSOBIE);
-  BOOLE[kFlagPaczka] = in_time ? 1 : 0;
-  BOOLE[kFlagKurier] = 1;
+  BOOLE[FLAG::PACZKA] = in_time ? 1 : 0;
+  BOOLE[FLAG::OGLOSZONE] = 1;
 }
 
 }  // namespace
@@ -185,7 +183,7 @@ Extended WSP_PORUSZANIA() {
   const std::int64_t t = G1.TERMOD;
   Extended cost = (21.0L * r * r - 1.5L * r + 0.037L) * 25.0L / constitution + 0.3L * static_cast<Extended>(t) +
                   0.03L * static_cast<Extended>(t * t) + 0.1L;
-  if (KAVPN2::CZYCZAR(0, kCzarLekkosc)) cost /= 3.0L;
+  if (KAVPN2::CZYCZAR(0, CZAR::LEKKI_KROK)) cost /= 3.0L;
   return cost;
 }
 
@@ -232,7 +230,7 @@ bool IDZIEM(char d) {
   if (teleported) {
     for (Word n : world::followers(old)) world::bring_follower(n);
   }
-  if (!BOOLE[kFlagPodWoda])
+  if (!BOOLE[FLAG::POD_WODA])
     for (Word n : world::followers(old)) MOBS::SUNMOBA2(n, d);
 
   switch (G1.QUESTBT.RQ) {
@@ -251,7 +249,7 @@ void SCAN() {
     TARVIK::PISZLN("Jest zupełnie ciemno, więc niczego dookoła nie widzisz."_w);
     return;
   }
-  if (BOOLE[kFlagBezRozgladania]) {
+  if (BOOLE[FLAG::BEZ_ROZGLADANIA]) {
     TARVIK::PISZLN("Nie potrafisz niczego dostrzec dookoła."_w);
     return;
   }

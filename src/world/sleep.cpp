@@ -17,7 +17,7 @@ namespace MAIN {
 
 void LULU() {
   BOOLE[FLAG::SPI] = 1;
-  BOOLE[31] = 0;
+  BOOLE[FLAG::ZDARZENIA] = 0;
   Randomize();
   const LongInt length = (6 + COMMON::RAND(4)) * 180;
   platform::term::clrscr();
@@ -54,12 +54,12 @@ void LULU() {
   if (complete) TARVIK::PISZLN("Budzisz się, spałeś "_w + COMMON::SES(elapsed / 180) + " godzin");
   BOOLE[FLAG::SPI] = 0;
   KAVPN2::CZASJ(1);
-  BOOLE[31] = 1;
+  BOOLE[FLAG::ZDARZENIA] = 1;
 }
 
 void REST() {
-  BOOLE[27] = 1;
-  BOOLE[31] = 0;
+  BOOLE[FLAG::ODPOCZYWA] = 1;
+  BOOLE[FLAG::ZDARZENIA] = 0;
   do {
     platform::clock::delay(500);
     platform::term::set_color(15);
@@ -70,9 +70,9 @@ void REST() {
     TARVIK::PISZLN2(MAKEPROMPT(G1));
     platform::term::set_color(7);
     platform::clock::delay(500);
-  } while (!platform::keys::keypressed() && BOOLE[27]);
-  BOOLE[31] = 1;
-  BOOLE[27] = 0;
+  } while (!platform::keys::keypressed() && BOOLE[FLAG::ODPOCZYWA]);
+  BOOLE[FLAG::ZDARZENIA] = 1;
+  BOOLE[FLAG::ODPOCZYWA] = 0;
   KAVPN2::CZASJ(1);
 }
 

@@ -109,6 +109,21 @@ TEST_F(Chain, TheClampCutsValuesToTheirMaxima) {
   EXPECT_EQ(G1.MANA, 5);
 }
 
+// A command that takes no time gets no caps of the world's clock, which
+// would hide the chain's own: the chain cuts the values itself.
+TEST_F(Chain, TheClampCutsEvenWhenNoTimePasses) {
+  G1.HP = 50;
+  G1.MV = 120;
+  G1.MVS = 100;
+  G1.MANA = 9;
+  G1.MANAS = 5;
+  MAIN::CHECKS("help");
+  text.take();
+  EXPECT_EQ(G1.HP, 10);
+  EXPECT_EQ(G1.MV, 100);
+  EXPECT_EQ(G1.MANA, 5);
+}
+
 TEST_F(Chain, DrunkenFallIsCertainPastNineThousand) {
   G1.MVS = G1.MV = 100;
   G1.DZIENSMIERCI = 1000;  // old age, whose pauses are real seconds here, far away

@@ -36,7 +36,7 @@ inline void clear_tables() {
   creatures::reset_cache();
 }
 
-inline TSMOB mob(Word n, std::initializer_list<Byte> codes = {}, ShortInt reput = 0, Byte rasa = 1,
+inline TSMOB mob(Word n, const std::vector<Byte>& codes = {}, ShortInt reput = 0, Byte rasa = 1,
                  ShortInt morale = 0) {
   TSMOB m;
   m.NUMER = n;

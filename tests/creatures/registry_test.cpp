@@ -116,9 +116,10 @@ TEST_F(CreatureTest, AttributeTestsAndGender) {
   EXPECT_EQ(output(), "Błąd - żądanie nieistniejącego mobka: 0\n");
 
   struct Case {
-    std::initializer_list<Byte> codes;
+    std::vector<Byte> codes;  // storage of its own, not a view of the braced list
     Byte plec;
-  } cases[] = {{{}, 0}, {{45}, 1}, {{46}, 2}, {{4, 45, 13}, 1}, {{45, 46}, 2}, {{46, 9, 45}, 1}};
+  } cases[] = {{{}, 0}, {{45}, 1}, {{46}, 2}, {{4, 45, 13}, 1}, {{45, 46}, 2}, {{46, 9, 45}, 1},
+               {{45, 0, 0, 0, 0, 0, 0, 0, 0, 46}, 2}, {{46, 0, 0, 0, 0, 0, 0, 0, 0, 45}, 1}};
   for (const auto& c : cases) EXPECT_EQ(PROFF2::GET_PLEC(mob(1, c.codes)), c.plec);
 }
 
@@ -277,7 +278,7 @@ TEST_F(CreatureTest, DailyReturnTriesTheRulesInOrder) {
   using D = LongWord;
   struct Case {
     const char* what;
-    std::initializer_list<Byte> codes;
+    std::vector<Byte> codes;  // storage of its own, not a view of the braced list
     std::function<bool(D, D, D)> draws;
     bool alive;
     bool grudge_kept;

@@ -164,7 +164,7 @@ TEST_F(Sight, LookAtWornItemsListsThem) {
 
 TEST_F(Sight, HealthPhrases) {
   struct Case {
-    std::initializer_list<Byte> codes;
+    std::vector<Byte> codes;  // storage of its own, not a view of the braced list
     Real hp;  // of 75
     const std::string& phrase;
   } cases[] = {

@@ -10,7 +10,6 @@
 #include "platform/terminal.h"
 #include "scripts/bureau.h"
 #include "state/creatures.h"
-#include "state/flags.h"
 #include "state/player.h"
 #include "state/questmobs.h"
 #include "support/game.h"
@@ -28,17 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   for (const char* a : kAreas) fuzz::put_text_file(std::string("area/") + a + ".are", text);
   const bool hexen = data[0] & 1;
-  G1.TRYB = 3;
-  G1.PLIKAREA = hexen ? "hexen.are" : "miasto.are";
-  G1.LOKAC = hexen ? bureau::COUNTER_2 : bureau::COUNTER_1;
+  fuzz::player_at(hexen ? bureau::COUNTER_2 : bureau::COUNTER_1, hexen ? "hexen.are" : "miasto.are");
   G1.LEVEL = data[0] >> 1;
-  G1.HPS = G1.HP = 30;
-  G1.DZIENSMIERCI = 30000;
   G1.PRZYSOBIE.CZYP = 0;
   G1.NASOBIE.CZYP = 1;
   G1.UDZWIGS = 100000;
-  BOOLE[FLAG::TEKST] = 1;
-  BOOLE[FLAG::DALEJ] = 1;
   G1.BOOLE_MOBY[bureau::CLERK_1] = G1.BOOLE_MOBY[bureau::CLERK_2] = true;
   const int code = fuzz::run([] {
     for (int round = 0; round < 3; ++round) {

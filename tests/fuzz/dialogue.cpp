@@ -24,14 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::fresh_state();
   fuzz::put_text_file("gad/gad0023.gad", text);
   fuzz::put_text_file("quest/q0777.qst", text);
-  G1.TRYB = 3;
-  G1.LOKAC = TLOKWSP{274, 344, 13};
-  G1.PLIKAREA = "miasto.are";
-  G1.LEVEL = 3;
-  G1.HPS = G1.HP = 30;
-  G1.DZIENSMIERCI = 30000;
-  BOOLE[FLAG::TEKST] = 1;
-  BOOLE[FLAG::DALEJ] = 1;
+  fuzz::player_at(TLOKWSP{274, 344, 13});
   G1.BOOLE_MOBY[23] = true;
   MOBY[23].LOKACMOB = G1.LOKAC;
   TQUEST q;

@@ -8,8 +8,6 @@
 #include "platform/keys.h"
 #include "platform/terminal.h"
 #include "scripts/events.h"
-#include "state/flags.h"
-#include "state/player.h"
 #include "state/questmobs.h"
 #include "state/quests.h"
 #include "state/script_state.h"
@@ -21,14 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto [text, keys] = fuzz::split_at_zero(data, size);
   fuzz::fresh_state();
   fuzz::put_text_file("skr/skr777.skr", text);
-  G1.TRYB = 3;
-  G1.LOKAC = TLOKWSP{285, 338, 13};
-  G1.PLIKAREA = "miasto.are";
-  G1.LEVEL = 3;
-  G1.HPS = G1.HP = 30;
-  G1.DZIENSMIERCI = 30000;
-  BOOLE[FLAG::TEKST] = 1;
-  BOOLE[FLAG::DALEJ] = 1;
+  fuzz::player_at(TLOKWSP{285, 338, 13});
   platform::keys::script(std::string(keys));
   const int code = fuzz::run([] { NEWGAD::RUN_SKRYPT(777, "", ""); });
   platform::keys::unscript();

@@ -9,75 +9,13 @@
 set -u
 murgwal=${1:?usage: tmux_fight_keys.sh <murgwal> <game-dir>}
 gamedir=${2:?usage: tmux_fight_keys.sh <murgwal> <game-dir>}
+. "$(dirname "$0")/lib_tmux.sh"
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "skipped: tmux is not installed"
-  exit 0
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/murgwal_fight.XXXXXX")
-sock="murgwal_fight_$$_$RANDOM"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM HUP
-
-fail() {
-  echo "FAIL: $*"
-  tm capture-pane -p -S -100 -t fight 2>/dev/null
-  exit 1
-}
-wait_for() {
-  local i=0
-  while [ ! -e "$1" ]; do
-    [ "$i" -ge "$2" ] && return 1
-    sleep 0.1
-    i=$((i + 1))
-  done
-}
-screen() { tm capture-pane -p -S - -t fight; }
-wait_screen() {
-  local i=0
-  until screen | grep -qF -- "$1"; do
-    [ "$i" -ge "$2" ] && return 1
-    sleep 0.1
-    i=$((i + 1))
-  done
-}
-line() {
-  tm send-keys -t fight -l "$1"
-  tm send-keys -t fight Enter
-  sleep 0.15
-}
-
-mkdir -p "$work/run" "$work/config"
-for d in dat area gad skr quest txt; do
-  [ -d "$gamedir/$d" ] && cp -r "$gamedir/$d" "$work/run/"
-done
-cat >"$work/run.sh" <<SH
-cd '$work/run' || exit 1
-stty -g >'$work/before'
-MURGWAL_CHEAT_CODE=qwerty XDG_CONFIG_HOME='$work/config' '$murgwal'
-echo \$? >'$work/rc'
-stty -g >'$work/after'
-touch '$work/done'
-exec sleep 600
-SH
-tm new-session -d -s fight -x 80 -y 25 "sh '$work/run.sh'"
+tmux_begin fight
+tmux_game fight MURGWAL_CHEAT_CODE=qwerty
 tm set-option -t fight history-limit 2000 >/dev/null
-
-wait_screen "[N] Nowa gra" 50 || fail "no menu"
-tm send-keys -t fight N
-wait_screen "śmiałku" 30 || fail "no name question"
-line Jan
-wait_screen "rasę" 30 || fail "no race question"
-line czlowiek
-wait_screen "profesję" 30 || fail "no profession question"
-line kleryk
-wait_screen "plec" 30 || fail "no sex question"
-line m
-sleep 0.3
-tm send-keys -t fight Escape
-wait_screen "exp>" 100 || fail "no prompt"
+screen_history=1
+new_character kleryk
 
 for l in qwerty superumi "/przyporządkuj m magiczny" "/wczas 100"; do line "$l"; done
 wait_screen "pod klawiszem m" 30 || fail "no hot key"
@@ -107,8 +45,6 @@ screen | grep -qF "Usiłujesz wyrwać się z walki !" || fail "F1 did not flee"
 wait_screen "exp>" 30 || fail "no prompt after the flight"
 
 line qqw
-wait_for "$work/done" 50 || fail "the game did not end on qqw"
-[ "$(cat "$work/rc")" = 0 ] || fail "exit status $(cat "$work/rc")"
-cmp -s "$work/before" "$work/after" || fail "terminal settings not restored"
+ended_cleanly qqw
 echo "ok: hot keys and F1 in a fight"
 exit 0

@@ -10,21 +10,10 @@ set -u
 murgwal=${1:?usage: tmux_raw_mode.sh <murgwal> [game-dir]}
 gamedir=${2:-$(dirname "$murgwal")}
 
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "skipped: tmux is not installed"
-  exit 0
-fi
+. "$(dirname "$0")/lib_tmux.sh"
+tmux_begin raw
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/murgwal_tmux.XXXXXX")
-sock="murgwal_raw_$$_$RANDOM"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
+# The screens of the windows, saved as they are checked.
 fail() {
   echo "FAIL: $*"
   for f in "$work"/*.screen; do
@@ -33,27 +22,6 @@ fail() {
   exit 1
 }
 
-# A working directory of its own holding the data directories, and a
-# configuration directory of its own.
-mkdir -p "$work/run" "$work/config"
-for d in dat area gad skr quest txt; do
-  [ -d "$gamedir/$d" ] && cp -r "$gamedir/$d" "$work/run/"
-done
-
-# Waits up to $2 tenths of a second for file $1.
-wait_for() {
-  local i=0
-  while [ ! -e "$1" ]; do
-    [ "$i" -ge "$2" ] && return 1
-    sleep 0.1
-    i=$((i + 1))
-  done
-  return 0
-}
-
-# Starts the game with the arguments $2... in tmux window $1, through a shell
-# that records the settings in $work/$1.before and .after, the game's pid in
-# .pid and its exit status in .rc.
 start() {
   local name=$1
   shift

@@ -46,12 +46,7 @@ std::string where(const TLOKWSP& l) { return COMMON::KONWTLOKWSPTOSTR(l); }
 class UpgradedWorld : public savetest::SaveGame {
  protected:
   UpgradedWorld() {
-    for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
-      const fs::path from = fs::path(MURGWAL_GAME_DIR) / d;
-      if (fs::exists(from))
-        fs::copy(from, fs::path(dir.path()) / d, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    platform::files::forget_held();
+    dir.copy_demo_world();
     COMMON::INITPLIKBTF();
     world::forget_area_files();
     for (const auto& e : fs::directory_iterator("area")) {

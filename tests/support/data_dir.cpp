@@ -57,6 +57,15 @@ std::vector<Byte> DataDir::read(const std::string& name) const {
   return std::vector<Byte>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+void DataDir::copy_demo_world(const std::vector<std::string>& folders) const {
+  for (const std::string& d : folders) {
+    const fs::path from = fs::path(MURGWAL_GAME_DIR) / d;
+    if (fs::exists(from))
+      fs::copy(from, fs::path(path_) / d, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  platform::files::forget_held();  // copied behind the game's back
+}
+
 std::vector<Byte> btf_image(const std::vector<std::string>& payloads) {
   std::vector<Byte> out;
   for (std::string p : payloads) {

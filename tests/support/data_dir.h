@@ -26,6 +26,11 @@ class DataDir {
   // Encodes the lines (Windows-1250) into the binary text file name.
   void write_btf(const std::string& name, const std::vector<std::string>& lines) const;
   std::vector<Byte> read(const std::string& name) const;
+  // Copies folders of the compiled demo world (all of its data by default)
+  // into the directory, over what is there; a folder the world lacks is left
+  // out.
+  void copy_demo_world(const std::vector<std::string>& folders = {"dat", "area", "gad", "skr", "quest",
+                                                                   "txt"}) const;
 
  private:
   std::string path_;

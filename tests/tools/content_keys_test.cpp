@@ -155,10 +155,7 @@ class EngineKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(fs::path(MURGWAL_GAME_DIR) / "dat" / "tn.dat"));
-    for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
-      fs::path from = fs::path(MURGWAL_GAME_DIR) / d;
-      if (fs::exists(from)) fs::copy(from, fs::path(dir.path()) / d, fs::copy_options::recursive);
-    }
+    dir.copy_demo_world();
   }
   // The lines of a compiled text file, in UTF-8.
   std::set<std::string> lines_of(const std::string& file) {

@@ -67,10 +67,7 @@ class DemoWorld : public ::testing::Test {
   void SetUp() override {
     // The game reads its files relative to the working directory: a copy of
     // the compiled world, so that nothing the test does reaches the build.
-    for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
-      fs::path from = fs::path(MURGWAL_GAME_DIR) / d;
-      if (fs::exists(from)) fs::copy(from, fs::path(dir.path()) / d, fs::copy_options::recursive);
-    }
+    dir.copy_demo_world();
     COMMON::INITPLIKBTF();
   }
   void TearDown() override { COMMON::INITPLIKBTF(); }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -86,15 +85,7 @@ class Tables : public ::testing::Test {
 
   // The compiled demo world's data directories, copied here over what the
   // test wrote.
-  void demo_world() {
-    for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
-      const std::filesystem::path from = std::filesystem::path(MURGWAL_GAME_DIR) / d;
-      if (std::filesystem::exists(from))
-        std::filesystem::copy(from, d,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
-  }
+  void demo_world() { dir.copy_demo_world(); }
 
   std::string output() { return text_->take(); }
 

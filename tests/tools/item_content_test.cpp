@@ -187,8 +187,7 @@ class ItemContent : public ::testing::Test {
         << "the demo world is not built in " << MURGWAL_GAME_DIR;
   }
   void SetUp() override {
-    fs::copy(fs::path(MURGWAL_GAME_DIR) / "dat", fs::path(dir.path()) / "dat",
-             fs::copy_options::recursive);
+    dir.copy_demo_world({"dat"});
     items::reset_cache();
   }
   void TearDown() override { items::reset_cache(); }

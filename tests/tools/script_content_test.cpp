@@ -32,10 +32,7 @@ namespace {
 class ScriptContent : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
-      fs::path from = fs::path(MURGWAL_GAME_DIR) / d;
-      if (fs::exists(from)) fs::copy(from, fs::path(dir.path()) / d, fs::copy_options::recursive);
-    }
+    dir.copy_demo_world();
     COMMON::INITPLIKBTF();
   }
   void TearDown() override {

@@ -33,7 +33,7 @@ class TradeContent : public ::testing::Test {
         << "the demo world is not built in " << MURGWAL_GAME_DIR;
   }
   void SetUp() override {
-    fs::copy(fs::path(MURGWAL_GAME_DIR) / "dat", fs::path(dir.path()) / "dat", fs::copy_options::recursive);
+    dir.copy_demo_world({"dat"});
     items::reset_cache();
     creatures::reset_cache();
     states = creatures::read_state_file();

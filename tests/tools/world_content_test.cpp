@@ -210,10 +210,7 @@ class WorldContent : public ::testing::Test {
   }
 
   void SetUp() override {
-    for (const char* d : {"dat", "area", "gad", "skr", "quest", "txt"}) {
-      fs::path from = fs::path(MURGWAL_GAME_DIR) / d;
-      if (fs::exists(from)) fs::copy(from, fs::path(dir.path()) / d, fs::copy_options::recursive);
-    }
+    dir.copy_demo_world();
     COMMON::INITPLIKBTF();
     world::forget_area_files();
     for (const auto& e : fs::directory_iterator("area")) {

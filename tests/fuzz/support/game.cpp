@@ -99,6 +99,17 @@ void fresh_state() {
   MAIN::ILEROZKAZOW = 0;
 }
 
+void player_at(const TLOKWSP& at, const char* area) {
+  G1.TRYB = 3;
+  G1.LOKAC = at;
+  G1.PLIKAREA = area;
+  G1.LEVEL = 3;
+  G1.HPS = G1.HP = 30;
+  G1.DZIENSMIERCI = 30000;
+  BOOLE[FLAG::TEKST] = 1;
+  BOOLE[FLAG::DALEJ] = 1;
+}
+
 Start start_for(std::uint8_t choice) {
   // Both starting areas, each with a fighter and a spell caster, either sex.
   static const char* const kRaces[] = {"czlowiek", "krasnolud", "elf", "hobbit"};

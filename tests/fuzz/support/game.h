@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "state/location.h"
+
 namespace fuzz {
 
 // Every shared global of src/state back at its initial value, the random
 // generator and the virtual clock restarted, no scripted keys.
 void fresh_state();
+
+// The player of the harnesses that run a piece of the game on its own: on
+// square `at` of `area`, level 3 with 30 hit points and his death far off,
+// output in code page 3, texts shown and the command free to go on. Called
+// after fresh_state().
+void player_at(const TLOKWSP& at, const char* area = "miasto.are");
 
 // What the game is started with, picked by one byte of the input: the code
 // page (1..5) and which of a few characters is made.
