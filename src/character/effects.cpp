@@ -17,6 +17,7 @@
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "state/reset.h"
 
 namespace effects {
 
@@ -48,6 +49,10 @@ constexpr int kFlagDevEffects = 54;  // developer display of the effect slots
 constexpr std::size_t kMaxNesting = 16;
 std::vector<LongInt> g_giving;
 int g_nesting = 0;
+const state::OnReset forget_giving{[] {
+  g_giving.clear();
+  g_nesting = 0;
+}};
 
 bool asleep() { return BOOLE[FLAG::SPI] != 0; }
 

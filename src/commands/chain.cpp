@@ -48,6 +48,7 @@
 #include "world/location.h"
 #include "world/movement.h"
 #include "world/sleep.h"
+#include "state/reset.h"
 
 namespace MAIN {
 namespace {
@@ -230,6 +231,10 @@ Next alias_remove() {
 
 TLOKWSP g_square_before;
 PStr<12> g_area_before;
+const state::OnReset forget_square_before{[] {
+  g_square_before = TLOKWSP{};
+  g_area_before.clear();
+}};
 
 Next remember_square() {
   g_square_before = G1.LOKAC;

@@ -30,6 +30,7 @@
 #include "text/writers.h"
 #include "world/clock.h"
 #include "world/location.h"
+#include "state/reset.h"
 
 namespace MAIN {
 namespace {
@@ -44,6 +45,7 @@ struct Expansion {
   bool stopped = false;
 };
 Expansion g_expansion;
+const state::OnReset forget_expansion{[] { g_expansion = Expansion{}; }};
 
 void stop_expansion(const std::string& why) {
   if (!g_expansion.stopped) TARVIK::PISZLN(why);

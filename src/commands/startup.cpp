@@ -31,6 +31,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "state/questmobs.h"
+#include "state/reset.h"
 #include "state/save_state.h"
 #include "state/script_state.h"
 #include "text/btf.h"
@@ -280,6 +281,8 @@ void developer_words_before_checks() {
 }  // namespace
 
 int MURGWAL(const std::vector<std::string>& args) {
+  // A game begins from the state a new process has, whatever ran before it.
+  state::reset();
   COMMON::INITPLIKBTF();
   KROPKA = 4;
   DEBUG = false;

@@ -9,6 +9,7 @@
 #include "text/scrambler.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TOBJ decode_record(std::span<const Byte> image) {
 }
 
 void reset_cache() { cache = TOBJ{}; }
+const state::OnReset forget_catalogue{reset_cache};
 
 std::string_view type_name(Byte TYP) { return TYP < kTypeNames.size() ? kTypeNames[TYP] : ""; }
 
