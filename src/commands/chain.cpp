@@ -29,6 +29,7 @@
 #include "items/identify.h"
 #include "items/shops.h"
 #include "saves/save.h"
+#include "scripts/blocks.h"
 #include "scripts/dialogue.h"
 #include "scripts/quests.h"
 #include "scripts/topics.h"

@@ -23,6 +23,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "state/questmobs.h"
+#include "state/seams.h"
 #include "text/codepage.h"
 #include "text/keyed.h"
 #include "text/screen.h"
@@ -391,3 +392,8 @@ void CHECKS(const std::string& argument) {
 }
 
 }  // namespace MAIN
+
+namespace {
+// Scripts and creatures' actions run command lines through the interpreter.
+const bool command_installed = (seams::run_command = [](const std::string& line) { MAIN::CHECKS(line); }, true);
+}  // namespace

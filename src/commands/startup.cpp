@@ -18,6 +18,7 @@
 #include "platform/terminal.h"
 #include "saves/save.h"
 #include "saves/save_file.h"
+#include "scripts/blocks.h"
 #include "scripts/bureau.h"
 #include "scripts/quests.h"
 #include "state/aliases.h"
