@@ -17,6 +17,7 @@
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "state/reset.h"
 
 namespace effects {
 
@@ -47,6 +48,10 @@ namespace {
 constexpr std::size_t kMaxNesting = 16;
 std::vector<LongInt> g_giving;
 int g_nesting = 0;
+const state::OnReset forget_giving{[] {
+  g_giving.clear();
+  g_nesting = 0;
+}};
 
 bool asleep() { return BOOLE[FLAG::SPI] != 0; }
 

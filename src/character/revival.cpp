@@ -15,6 +15,7 @@
 #include "platform/process.h"
 #include "platform/terminal.h"
 #include "saves/save.h"
+#include "scripts/blocks.h"
 #include "state/flags.h"
 #include "state/item.h"
 #include "state/modes.h"

@@ -9,11 +9,9 @@
 
 #include "codec/types.h"
 #include "state/player.h"
+#include "state/combat.h"
 
 namespace PROFF2 {
-
-// The mana cost of the skill of the last successful roll; spell casting reads it.
-inline LongInt MANALOSTREQ = 0;
 
 // Skill slots 1..60 roll, unlock and are listed; grants, lookups and hot keys
 // reach all 80.

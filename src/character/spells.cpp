@@ -16,6 +16,7 @@
 #include "items/identify.h"
 #include "items/itemlist.h"
 #include "platform/clock.h"
+#include "scripts/blocks.h"
 #include "state/effects.h"
 #include "state/flags.h"
 #include "state/player.h"

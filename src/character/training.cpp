@@ -4,6 +4,7 @@
 #include "character/levels.h"
 #include "codec/cp1250.h"
 #include "creatures/registry.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/creatures.h"
 #include "state/player.h"

@@ -5,6 +5,7 @@
 #include "items/itemlist.h"
 #include "items/money.h"
 #include "platform/clock.h"
+#include "scripts/blocks.h"
 #include "scripts/bureau.h"
 #include "state/flags.h"
 #include "state/player.h"

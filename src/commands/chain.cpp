@@ -29,6 +29,7 @@
 #include "items/identify.h"
 #include "items/shops.h"
 #include "saves/save.h"
+#include "scripts/blocks.h"
 #include "scripts/dialogue.h"
 #include "scripts/quests.h"
 #include "scripts/topics.h"
@@ -48,6 +49,7 @@
 #include "world/location.h"
 #include "world/movement.h"
 #include "world/sleep.h"
+#include "state/reset.h"
 
 namespace MAIN {
 namespace {
@@ -230,6 +232,10 @@ Next alias_remove() {
 
 TLOKWSP g_square_before;
 PStr<12> g_area_before;
+const state::OnReset forget_square_before{[] {
+  g_square_before = TLOKWSP{};
+  g_area_before.clear();
+}};
 
 Next remember_square() {
   g_square_before = G1.LOKAC;

@@ -23,6 +23,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "state/questmobs.h"
+#include "state/seams.h"
 #include "text/codepage.h"
 #include "text/keyed.h"
 #include "text/screen.h"
@@ -30,6 +31,7 @@
 #include "text/writers.h"
 #include "world/clock.h"
 #include "world/location.h"
+#include "state/reset.h"
 
 namespace MAIN {
 namespace {
@@ -44,6 +46,7 @@ struct Expansion {
   bool stopped = false;
 };
 Expansion g_expansion;
+const state::OnReset forget_expansion{[] { g_expansion = Expansion{}; }};
 
 void stop_expansion(const std::string& why) {
   if (!g_expansion.stopped) TARVIK::PISZLN(why);
@@ -389,3 +392,8 @@ void CHECKS(const std::string& argument) {
 }
 
 }  // namespace MAIN
+
+namespace {
+// Scripts and creatures' actions run command lines through the interpreter.
+const bool command_installed = (seams::run_command = [](const std::string& line) { MAIN::CHECKS(line); }, true);
+}  // namespace

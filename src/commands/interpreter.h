@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "codec/types.h"
+#include "state/command.h"
 
 namespace MAIN {
 
-inline bool S2T = false;           // the command has a second word
-inline LongInt ILEROZKAZOW = 0;    // repetitions of the current line still to run
 
 void CHECKS(const std::string& line);
 

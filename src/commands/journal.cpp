@@ -6,6 +6,7 @@
 #include "codec/cp1250.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/journal_state.h"
 #include "state/player.h"

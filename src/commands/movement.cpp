@@ -5,6 +5,7 @@
 #include "character/skills.h"
 #include "codec/cp1250.h"
 #include "commands/interpreter.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/location_state.h"

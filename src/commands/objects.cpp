@@ -7,6 +7,7 @@
 #include "creatures/arealist.h"
 #include "creatures/seeing.h"
 #include "items/identify.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/objects_state.h"

@@ -14,6 +14,7 @@
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/prompt_state.h"
+#include "state/seams.h"
 #include "text/editor.h"
 #include "text/strings.h"
 #include "text/writers.h"
@@ -153,3 +154,8 @@ void PROMPT() {
 }
 
 }  // namespace MAIN
+
+namespace {
+// Rests and fight rounds show the prompt between their lines.
+const bool prompt_installed = (seams::prompt_text = [] { return MAIN::MAKEPROMPT(G1); }, true);
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/terminal.h"
 #include "saves/save.h"
+#include "scripts/blocks.h"
 #include "state/flags.h"
 #include "state/player.h"
 #include "state/save_state.h"

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/terminal.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/modes.h"
 #include "state/player.h"

@@ -12,6 +12,7 @@
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/player.h"
+#include "state/seams.h"
 #include "state/window.h"
 #include "text/btf.h"
 #include "text/codepage.h"
@@ -333,3 +334,8 @@ void settings_options(const std::string& line) {
 }
 
 }  // namespace MAIN
+
+namespace {
+// Entering an area and starting a fight choose their music.
+const bool music_installed = (seams::play_music = [](const std::string& section) { MURGINIT::MUSIC_PLAY(section); }, true);
+}  // namespace

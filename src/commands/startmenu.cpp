@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "platform/terminal.h"
 #include "saves/load.h"
+#include "scripts/blocks.h"
 #include "scripts/events.h"
 #include "state/player.h"
 #include "state/save_state.h"

@@ -19,6 +19,7 @@
 #include "platform/terminal.h"
 #include "saves/save.h"
 #include "saves/save_file.h"
+#include "scripts/blocks.h"
 #include "scripts/bureau.h"
 #include "scripts/quests.h"
 #include "state/aliases.h"
@@ -32,6 +33,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "state/questmobs.h"
+#include "state/reset.h"
 #include "state/save_state.h"
 #include "state/script_state.h"
 #include "text/btf.h"
@@ -282,6 +284,8 @@ void developer_words_before_checks() {
 }  // namespace
 
 int MURGWAL(const std::vector<std::string>& args) {
+  // A game begins from the state a new process has, whatever ran before it.
+  state::reset();
   COMMON::INITPLIKBTF();
   KROPKA = 4;
   DEBUG = false;

@@ -8,6 +8,7 @@
 #include "items/catalogue.h"
 #include "items/identify.h"
 #include "items/itemlist.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/player.h"

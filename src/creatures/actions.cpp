@@ -13,7 +13,6 @@
 #include "character/skills.h"
 #include "character/spells.h"
 #include "codec/cp1250.h"
-#include "commands/interpreter.h"
 #include "creatures/actions_internal.h"
 #include "creatures/arealist.h"
 #include "creatures/draws.h"
@@ -28,6 +27,7 @@
 #include "state/creatures.h"
 #include "state/flags.h"
 #include "state/player.h"
+#include "state/seams.h"
 #include "text/codepage.h"
 #include "text/editor.h"
 #include "text/strings.h"
@@ -148,7 +148,7 @@ void command_line() {
   const std::string line = editor::read_plain_line();
   const Byte dalej = BOOLE[FLAG::DALEJ];
   BOOLE[FLAG::DALEJ] = 1;
-  MAIN::CHECKS(line);
+  seams::command(line);
   BOOLE[FLAG::DALEJ] = dalej;
   if (G1.LOKAC == here && G1.PLIKAREA == area) return;
   BOOLE[FLAG::WALKA] = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codec/types.h"
+#include "state/combat.h"
 
 namespace PROFF2 {
 // One combat action: the key read in a round's wait (with an empty ORDER),
@@ -12,9 +13,4 @@ namespace PROFF2 {
 void KLAWISZWAR(char KLAW, const std::string& ORDER);
 // The player's wish to flee is forgotten.
 void DEKLARBOOL();
-
-// The damage phrase of the last hit an action dealt, and the damage of the
-// last attack spell.
-inline std::string TXT;
-inline Real CZAR_OBR = 0;
 }  // namespace PROFF2

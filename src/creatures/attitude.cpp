@@ -23,6 +23,7 @@
 #include "text/random.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ Word go_to_jail() {
 // Set while an arrest runs: the commands it runs move the clock, and a guard
 // met on the way must not start a second arrest inside the first.
 bool g_arrest_running = false;
+const state::OnReset forget_arrest{[] { g_arrest_running = false; }};
 
 }  // namespace
 

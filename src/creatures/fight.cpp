@@ -7,8 +7,6 @@
 
 #include "character/skills.h"
 #include "codec/cp1250.h"
-#include "commands/prompt.h"
-#include "commands/settings.h"
 #include "creatures/actions.h"
 #include "creatures/arealist.h"
 #include "creatures/death.h"
@@ -25,6 +23,7 @@
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/player.h"
+#include "state/seams.h"
 #include "text/codepage.h"
 #include "text/random.h"
 #include "text/screen.h"
@@ -127,7 +126,7 @@ LongInt percent(LongInt c) {
 void status_line() {
   TARVIK::PISZLN("");
   platform::term::set_color(6);
-  TARVIK::PISZ2(MAIN::MAKEPROMPT(G1));
+  TARVIK::PISZ2(seams::prompt());
   platform::term::set_color(4);
   TARVIK::PISZ("  ");
   std::string marks;
@@ -229,7 +228,7 @@ bool start(Word qakp, bool& gadmoby) {
     COMMON::MODSHORTINT(G1.REPUT, -30);
     ++G1A.WIEZ_WALKS;
   }
-  MURGINIT::MUSIC_PLAY("[walka]");
+  seams::music("[walka]");
   const std::string word = ROZKAZ[1].str();
   const bool strzel = word == "strzel";
   const bool poderznij = word == "poderżnij"_w;
@@ -264,7 +263,7 @@ void end(bool gadmoby) {
   for (MOBIK2& m : MMM) m.REMOVAL = true;
   KAVPN2::CZASJ(1);
   ROZKAZ[1] = "";
-  MURGINIT::MUSIC_PLAY("[" + G1.PLIKAREA.str() + "]");
+  seams::music("[" + G1.PLIKAREA.str() + "]");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "codec/types.h"
 #include "state/creatures.h"
+#include "state/combat.h"
 
 namespace fight {
 
@@ -34,9 +35,6 @@ bool creatures_strike_creatures();
 // Step 13: false when the player died.
 bool creatures_strike_player();
 
-// The flight handicap of the next round: the creatures striking the player
-// less the creatures he strikes.
-inline LongInt QPRZEC = 0;
 LongInt handicap();
 // The flight test of a round: true when the player got away.
 bool flight();

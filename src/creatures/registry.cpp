@@ -13,6 +13,7 @@
 #include "text/random.h"
 #include "text/screen.h"
 #include "text/strings.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ bool declared(LongInt i, const TMOBIK& r, bool force) {
 namespace creatures {
 
 void reset_cache() { DAWAJMOB_STATIC_MOB = TSMOB{}; }
+const state::OnReset forget_static_record{reset_cache};
 
 std::vector<TSMOB> read_static_file() { return read_records<TSMOB>(STATIC_FILE).records; }
 std::vector<TMOBIK> read_state_file() { return read_records<TMOBIK>(STATE_FILE).records; }

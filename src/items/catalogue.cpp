@@ -9,6 +9,8 @@
 #include "text/scrambler.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "state/reset.h"
+#include "state/seams.h"
 
 namespace {
 
@@ -119,6 +121,7 @@ TOBJ decode_record(std::span<const Byte> image) {
 }
 
 void reset_cache() { cache = TOBJ{}; }
+const state::OnReset forget_catalogue{reset_cache};
 
 std::string_view type_name(Byte TYP) { return TYP < kTypeNames.size() ? kTypeNames[TYP] : ""; }
 
@@ -191,3 +194,23 @@ bool NOREM(const TOBJ& O) {
 }
 
 }  // namespace KAVPN2
+
+namespace {
+
+// Text line n of item k for the keyed texts: 1 its name, 3 its description.
+// The number comes from a text, so it may lie past every item there is.
+std::string item_text(std::uint64_t k, LongInt n) {
+  if (k < 1 || k > 0xFFFF) {
+    const LongInt shown = static_cast<LongInt>(k > 2147483647u ? 2147483647u : k);
+    screen::writeln("Blad - zadanie nieistniejacego przedmiotu: " + COMMON::SES(shown));
+    return "";
+  }
+  TOBJ o{};
+  if (!KAVPN2::DAWAJOBJ(static_cast<Word>(k), o)) return "";
+  if (n == 1) return o.NAZWA.str();
+  if (n == 3) return o.OPIS.str();
+  return "";
+}
+const bool item_text_installed = (seams::item_text = item_text, true);
+
+}  // namespace

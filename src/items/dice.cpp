@@ -11,6 +11,7 @@
 #include "items/brewing.h"
 #include "platform/keys.h"
 #include "platform/terminal.h"
+#include "scripts/blocks.h"
 #include "text/editor.h"
 #include "text/keyed.h"
 #include "text/random.h"

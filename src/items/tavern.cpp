@@ -9,6 +9,7 @@
 #include "items/bank.h"
 #include "items/money.h"
 #include "items/record_file.h"
+#include "scripts/blocks.h"
 #include "state/command.h"
 #include "state/player.h"
 #include "text/codepage.h"

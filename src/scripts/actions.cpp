@@ -7,7 +7,6 @@
 #include "character/needs.h"
 #include "character/skills.h"
 #include "codec/cp1250.h"
-#include "commands/interpreter.h"
 #include "creatures/arealist.h"
 #include "creatures/movement.h"
 #include "creatures/questslots.h"
@@ -28,6 +27,7 @@
 #include "state/player.h"
 #include "state/questmobs.h"
 #include "state/script_state.h"
+#include "state/seams.h"
 #include "text/btf.h"
 #include "text/qlist.h"
 #include "text/random.h"
@@ -283,7 +283,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
     case '!': {
       const bool kept = CHECKQUEST;
       CHECKQUEST = true;
-      CHECKS(a.whole);
+      seams::command(a.whole);
       CHECKQUEST = kept;
       break;
     }

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
+#include "scripts/blocks.h"
 #include "scripts/narration.h"
 #include "state/creatures.h"
 #include "state/flags.h"

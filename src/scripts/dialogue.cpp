@@ -26,6 +26,7 @@
 #include "text/textfile.h"
 #include "text/writers.h"
 #include "world/clock.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ struct Sequence {
   Byte quest = 1;
 };
 Sequence g_sequence;
+const state::OnReset forget_sequence{[] { g_sequence = Sequence{}; }};
 
 // The dialogue file being read, for PRZEWIN_PLIK.
 btf::Reader* g_open = nullptr;

@@ -8,6 +8,7 @@
 #include "scripts/narration.h"
 #include "text/btf.h"
 #include "text/strings.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ int g_depth = 0;
 constexpr int kMaxRuns = 1000;
 int g_runs = 0;
 bool g_limit_reported = false;
+const state::OnReset forget_runs{[] {
+  g_depth = 0;
+  g_runs = 0;
+  g_limit_reported = false;
+}};
 
 std::string padded(Word nr) {
   std::string s = std::to_string(nr);

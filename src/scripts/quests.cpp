@@ -18,6 +18,7 @@
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ bool g_told = false;
 constexpr int kMaxFirings = 4 * LISTTQUEST::MAX;
 
 std::set<std::string> g_reported;  // broken states already reported in this run
+const state::OnReset forget_passes{[] {
+  g_in_pass = false;
+  g_done.clear();
+  g_told = false;
+  g_reported.clear();
+}};
 
 bool digits4(const std::string& s) {
   return s.size() >= 4 && std::all_of(s.begin(), s.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });

@@ -32,3 +32,18 @@ inline bool CZYWY = false, CZYMA = false;  // the last skill roll of the loop: s
 // The five case forms of the player's current opponent's name: nominative,
 // genitive, dative, accusative, instrumental.
 inline PStr<30> PM, PD, PC, PB, PN;
+
+namespace PROFF2 {
+// The damage phrase of the last hit an action dealt, and the damage of the
+// last attack spell.
+inline std::string TXT;
+inline Real CZAR_OBR = 0;
+// The mana cost of the skill of the last successful roll; spell casting reads it.
+inline LongInt MANALOSTREQ = 0;
+}  // namespace PROFF2
+
+namespace fight {
+// The flight handicap of the next round: the creatures striking the player
+// less the creatures he strikes.
+inline LongInt QPRZEC = 0;
+}  // namespace fight

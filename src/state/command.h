@@ -14,3 +14,12 @@ inline TSTRTAB ROZKAZ_OB;  // the same with the letters and case as typed (CP852
 inline bool CJ = true;     // the current command consumes game time
 
 inline PStr<160> S;  // the line read at the prompt
+
+namespace MAIN {
+inline bool S2T = false;         // the command has a second word
+inline LongInt ILEROZKAZOW = 0;  // repetitions of the current line still to run
+}  // namespace MAIN
+
+namespace KAVPN2 {
+inline LongInt CODE = 0;  // error position of the last CZYLICZBA conversion (0 = none)
+}  // namespace KAVPN2

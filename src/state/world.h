@@ -4,7 +4,7 @@
 #include "codec/le.h"
 #include "state/itemlist.h"
 #include "state/location.h"
-#include "text/lists.h"
+#include "state/lists.h"
 
 // A searchable container; its name stays scrambled in memory and in files.
 struct TPOJEMNIK {

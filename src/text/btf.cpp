@@ -11,6 +11,7 @@
 #include "text/random.h"
 #include "text/screen.h"
 #include "text/strings.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ void INITPLIKBTF() {
     p = PLIKBTF{};
   }
 }
+const state::OnReset forget_open_files{INITPLIKBTF};
 
 Byte ADDPLIK() {
   for (Byte i = 1; i <= 7; ++i) {

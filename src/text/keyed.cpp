@@ -1,20 +1,14 @@
 #include "text/keyed.h"
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
-#include "codec/le.h"
-#include "items/catalogue.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/keys.h"
-#include "platform/terminal.h"
-#include "scripts/actions.h"
-#include "scripts/conditions.h"
 #include "state/location_state.h"
 #include "state/player.h"
 #include "state/questmobs.h"
+#include "state/seams.h"
 #include "text/btf.h"
 #include "text/codepage.h"
 #include "text/random.h"
@@ -31,8 +25,6 @@ const char* const kEndOfList = "koniec pliku!";
 using Text = btf::Reader;
 
 constexpr std::size_t npos = btf::Lines::npos;
-
-bool begins(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 
 // Unsigned decimal digits only (an empty line is not a number); the value
 // saturates instead of wrapping.
@@ -54,101 +46,6 @@ struct PlainAscii {
   ~PlainAscii() { G1.TRYB = saved; }
 };
 
-// The page ends: wait for a key, then go on from the row of the last line.
-void page_break(int page) {
-  TARVIK::PISZLN("Dalej...");
-  platform::keys::discard_key();
-  platform::term::gotoxy(1, page);
-}
-
-// The name or description of item k straight from its catalogue record.
-std::string catalogue_text(std::uint64_t k, LongInt n) {
-  std::ifstream f(items::CATALOGUE, std::ios::binary);
-  if (!f) throw codec::DamagedData(std::string(items::CATALOGUE) + ": cannot be opened");
-  f.seekg(0, std::ios::end);
-  const std::streamoff size = f.tellg();
-  const std::uint64_t records = size > 0 ? static_cast<std::uint64_t>(size) / items::RECORD_SIZE : 0;
-  if (k < 1 || k > records) {
-    const LongInt shown = static_cast<LongInt>(k > 2147483647u ? 2147483647u : k);
-    screen::writeln("Blad - zadanie nieistniejacego przedmiotu: " + COMMON::SES(shown));
-    return "";
-  }
-  std::vector<Byte> image(items::RECORD_SIZE);
-  f.seekg(static_cast<std::streamoff>(k - 1) * static_cast<std::streamoff>(items::RECORD_SIZE));
-  f.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-  if (!f) throw codec::DamagedData(std::string(items::CATALOGUE) + ": record cannot be read");
-  TOBJ o = items::decode_record(image);
-  if (n == 1) return o.NAZWA.str();
-  if (n == 3) return o.OPIS.str();
-  return "";
-}
-
-bool opistn(const std::string& key, int file, bool old_variant) {
-  const char* name = KAVPN2::TEXT_FILE(file);
-  if (!*name) return false;
-  // The page length is the last row of the window counted from 0; a page
-  // thus shows page - 1 lines, counting the conditions and actions taken.
-  const int page = key == "koniec" ? 26 : platform::term::rows() - 1;
-  Text t(name);
-  std::string line;
-  const std::string wanted = COMMON::OBETNIJ(key);
-  if (t.held) {
-    // The first line that matches, unless the walk stops before it: at the
-    // file's last line (never a key line) or, old variant, at the end of
-    // the list.
-    std::size_t i = t.held->find_folded(wanted);
-    if (old_variant && t.held->find(kEndOfList) <= i) i = npos;
-    if (!t.read_up_to(i, line) || (!old_variant && t.at_end())) {
-      t.close();
-      return false;
-    }
-  } else {
-    for (;;) {
-      // The file's last line is never a key line: a key there has no block.
-      if (!t.next(line) || (!old_variant && t.at_end())) {
-        t.close();
-        return false;
-      }
-      if (old_variant && line == kEndOfList) {
-        t.close();
-        return false;
-      }
-      if (COMMON::OBETNIJ(line) == wanted) break;
-    }
-  }
-  int count = 1;
-  bool show = true, taken = false;
-  for (;;) {
-    bool have = t.next(line);
-    while (have && !old_variant && begins(line, "pomoc:")) have = t.next(line);
-    if (!have || line.empty()) break;  // the block also ends with the file
-    const bool condition = line[0] == '!', action = line[0] == '~';
-    if (condition) {
-      show = MAIN::SPR(line);
-      if (old_variant) {
-        if (!show) break;
-        continue;
-      }
-    }
-    if (show) {
-      if (action) MAIN::ZROB(line);
-      ++count;
-      if (count == page) {
-        page_break(page);
-        count = 1;
-      }
-      if (!action && !condition) {
-        if (old_variant) TARVIK::PISZLN(line);
-        else TARVIK::PISZLN2(line);
-      }
-      taken = true;
-    }
-    if (line == "@") break;
-  }
-  t.close();
-  return taken;
-}
-
 }  // namespace
 
 namespace KAVPN2 {
@@ -159,18 +56,12 @@ const char* TEXT_FILE(int file) {
   return file >= 1 && file <= 5 ? kFiles[file] : "";
 }
 
-bool OPISTN(const std::string& key, int file) { return opistn(key, file, false); }
-
-bool OPISTN_BIN(const std::string& key, int file) { return opistn(key, file, true); }
-
-void HELP() { OPISTN("pomoc", 3); }
-
 void DAWAJTXT(const std::string& key_in, LongInt n, Byte kind, std::string& s) {
   s.clear();
   std::uint64_t k = 0;
   if (!unsigned_decimal(key_in, &k)) k = 0;
   if (kind == 1) {
-    s = catalogue_text(k, n);
+    if (seams::item_text) s = seams::item_text(k, n);
     return;
   }
   std::string key = key_in;

@@ -1,6 +1,7 @@
-// Keyed texts of the text data files: printed blocks with conditions,
-// actions and paging, one line of a keyed record, abbreviations resolved in
-// the keyed sections of dat/tn.dat, and random alternative lines.
+// Keyed texts of the text data files: one line of a keyed record,
+// abbreviations resolved in the keyed sections of dat/tn.dat, and random
+// alternative lines. (Printed blocks, whose lines hold conditions and
+// actions, are scripts/blocks.h.)
 //
 // Every lookup reads its file from the start; a key or a section that the
 // file does not hold is "not found", never a read past the end of the file.
@@ -15,18 +16,6 @@ namespace KAVPN2 {
 // Text files by number: 1 dat/tn.dat, 2 dat/book.dat, 3 dat/reszta.dat,
 // 4 dat/texts2.dat, 5 dat/d.dat. "" outside 1..5.
 const char* TEXT_FILE(int file);
-
-// Prints the keyed text block of key (compared without diacritics) in text
-// file number file: "pomoc:" lines skipped, "!" lines switch the lines after
-// them on or off, "~" lines run while on, the rest printed with colour
-// markup; ends at an empty line (not shown) or at "@" (shown). Pages with
-// "Dalej..." and a key press. True when a line of the block was taken.
-bool OPISTN(const std::string& key, int file);
-// The older variant of a developer word: a false condition ends the block,
-// plain writer, no "pomoc:" skipping; the search ends at "koniec pliku!".
-bool OPISTN_BIN(const std::string& key, int file);
-// The general help page.
-void HELP();
 
 // s := line n of the keyed record of key, or "" when there is none. Kinds:
 // 1 the item catalogue (n = 1 the name, n = 3 the description), 2 the

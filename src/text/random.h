@@ -9,8 +9,7 @@
 
 #include "codec/types.h"
 #include "state/location.h"
-
-inline LongWord RandSeed = 0;
+#include "state/random_state.h"
 
 LongWord Random(LongWord n);  // 0..n-1; 0 for n = 0
 LongWord RandomDraw();        // the next raw 32-bit output
@@ -21,12 +20,6 @@ void Randomize();             // RandSeed := the time of day in whole seconds
 void SetRandSeed(LongWord seed);
 
 namespace COMMON {
-
-inline LongInt LASTRAND = 0;
-inline Word LICZW = 0;
-inline bool WIATRAKENABLED = false;
-inline LongInt SHOWCZAS_CZAS = 0;
-inline Word H = 0, M = 0, S = 0, HUND = 0;
 
 Word RAND(Word n);
 Word RAND2R(Word n);

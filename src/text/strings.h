@@ -5,6 +5,9 @@
 
 #include "codec/pstr.h"
 #include "codec/types.h"
+#include "state/clock_state.h"
+#include "state/command.h"
+#include "state/clock_state.h"
 #include "state/command.h"
 
 namespace MOBS {
@@ -46,7 +49,6 @@ void OBROBKA(PStr<N>& s) {
 }  // namespace MAIN
 
 namespace KAVPN2 {
-inline LongInt CODE = 0;  // error position of the last CZYLICZBA conversion (0 = none)
 bool DETECTCIAG(const std::string& typed, const std::string& name, bool& found);
 bool CZYZAW(const std::string& a, const std::string& b);
 bool CZYLICZBA(const std::string& s);
@@ -54,7 +56,6 @@ void SKASUJCIAG(const std::string& item, const std::string& list, std::string& o
 Word LICZZNAK(const std::string& ch, const std::string& s);
 // Parenthesised so that a test framework's TEST macro leaves it alone.
 bool(TEST)(LongInt p);
-inline Word HH = 0, MM = 0, SS = 0;
 LongInt GETSEC();
 void INICJACJA();
 void RESETWALKA();

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/terminal.h"
 #include "scripts/actions.h"
+#include "scripts/blocks.h"
 #include "scripts/bureau.h"
 #include "scripts/chatter.h"
 #include "scripts/events.h"

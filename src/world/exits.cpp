@@ -15,6 +15,7 @@
 #include "world/area_file.h"
 #include "world/coords.h"
 #include "world/hooks.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ std::uint64_t square_key(const TLOKWSP& l) {
 }
 std::unordered_map<std::uint64_t, Word> g_entry_of;
 Word g_indexed = 0;  // the entries the index covers
+const state::OnReset forget_index{[] {
+  g_entry_of.clear();
+  g_indexed = 0;
+}};
 
 // The first entry of the square, as a walk through the cache finds it.
 const TLOK* entry_of(const TLOKWSP& loc) {

@@ -8,6 +8,7 @@
 #include "creatures/arealist.h"
 #include "creatures/seeing.h"
 #include "platform/terminal.h"
+#include "scripts/blocks.h"
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/modes.h"

@@ -1,3 +1,5 @@
+#include "state/seams.h"
+#include "scripts/blocks.h"
 #include "world/movement.h"
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include "character/effects.h"
 #include "character/skills.h"
 #include "codec/cp1250.h"
-#include "commands/settings.h"
 #include "creatures/arealist.h"
 #include "creatures/movement.h"
 #include "creatures/questslots.h"
@@ -84,7 +85,7 @@ bool climb(char d) {
 
 void enter_area(const std::string& section) {
   TARVIK::SETRANGE();
-  MURGINIT::MUSIC_PLAY(section);
+  seams::music(section);
 }
 
 bool follower(Word n, const TLOKWSP& at) {

@@ -1,7 +1,8 @@
+#include "state/seams.h"
+#include "scripts/blocks.h"
 #include "world/sleep.h"
 
 #include "codec/cp1250.h"
-#include "commands/prompt.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/terminal.h"
@@ -67,7 +68,7 @@ void REST() {
     KAVPN2::CZASJ(89);
     platform::term::set_color(8);
     KAVPN2::CZASJ(1);
-    TARVIK::PISZLN2(MAKEPROMPT(G1));
+    TARVIK::PISZLN2(seams::prompt());
     platform::term::set_color(7);
     platform::clock::delay(500);
   } while (!platform::keys::keypressed() && BOOLE[FLAG::ODPOCZYWA]);

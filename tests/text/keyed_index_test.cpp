@@ -11,6 +11,7 @@
 #include "codec/cp1250.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "scripts/blocks.h"
 #include "state/location_state.h"
 #include "state/player.h"
 #include "support/data_dir.h"

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/terminal.h"
+#include "scripts/blocks.h"
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/player.h"

@@ -20,6 +20,7 @@
 #include "items/bank.h"
 #include "items/catalogue.h"
 #include "platform/files.h"
+#include "scripts/blocks.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
 #include "text/btf.h"

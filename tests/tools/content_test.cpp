@@ -13,6 +13,7 @@
 
 #include "codec/cp1250.h"
 #include "platform/files.h"
+#include "scripts/blocks.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
 #include "text/btf.h"

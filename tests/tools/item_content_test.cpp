@@ -18,6 +18,7 @@
 #include "codec/cp1250.h"
 #include "items/catalogue.h"
 #include "platform/files.h"
+#include "scripts/blocks.h"
 #include "state/player.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"

@@ -14,6 +14,7 @@
 #include "items/bank.h"
 #include "items/catalogue.h"
 #include "items/shops.h"
+#include "scripts/blocks.h"
 #include "state/creatures.h"
 #include "state/flags.h"
 #include "support/data_dir.h"
