@@ -14,7 +14,11 @@ namespace MAIN {
 inline bool S2T = false;           // the command has a second word
 inline LongInt ILEROZKAZOW = 0;    // repetitions of the current line still to run
 
-void CHECKS(const std::string& line);
+// Where a line comes from: typed by the player, in the code page he types
+// in (G1.TRYB), or from content, as game text (Windows-1250).
+enum class LineFrom { TYPED, CONTENT };
+
+void CHECKS(const std::string& line, LineFrom from = LineFrom::TYPED);
 
 // An alias name is kept as game text with the letters it was typed with, so
 // that it is shown as typed; a typed word, folded to plain letters, matches

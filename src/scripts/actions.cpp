@@ -279,7 +279,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
     case '!': {
       const bool kept = CHECKQUEST;
       CHECKQUEST = true;
-      CHECKS(a.whole);
+      CHECKS(a.whole, LineFrom::CONTENT);
       CHECKQUEST = kept;
       break;
     }
