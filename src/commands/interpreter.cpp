@@ -89,10 +89,19 @@ void superumi() {
   }
 }
 
-void cheat_words(std::string& line) {
-  if (!line.empty() && line[0] == '~') ZROB(line);
+// A typed action or condition line reaches its language as game text, as
+// the same line read from a content file does.
+std::string as_game_text(const std::string& line, LineFrom from) {
+  if (from == LineFrom::CONTENT) return line;
+  std::string s = line;
+  COMMON::KONWERT_ZDO(s, G1.TRYB, 2);
+  return s;
+}
+
+void cheat_words(std::string& line, LineFrom from) {
+  if (!line.empty() && line[0] == '~') ZROB(as_game_text(line, from));
   if (line.rfind("!spr", 0) == 0) {
-    bare_line(SPR(line) ? "TRUE" : "FALSE");
+    bare_line(SPR(as_game_text(line, from)) ? "TRUE" : "FALSE");
     line = "nico";
   }
   if (line == "hmm?") bare_line(COMMON::SES(G1.MANAMODER));
@@ -177,7 +186,8 @@ void always_words(const std::string& line) {
     for (Word i = 1; i + 1 <= last; ++i) {
       Word n = MOBYWK.MOBY[i];
       if (line == "mobywk") bare(COMMON::SES(n) + " ");
-      else if (n >= 240 && n <= 279) bare_line(COMMON::SES(n) + ": " + MOBQ[n].IMIE.str());
+      else if (n >= 240 && n <= 279)
+        bare_line(COMMON::SES(n) + ": " + COMMON::KONWERT_OUT(MOBQ[n].IMIE.str(), G1.TRYB));
     }
   }
 }
@@ -304,7 +314,7 @@ std::string plain_alias_name(std::string_view name) {
   return s;
 }
 
-void CHECKS(const std::string& argument) {
+void CHECKS(const std::string& argument, LineFrom from) {
   std::string line = cut(argument, 255);
   CJ = true;
   // A call from an alias body shares the typed line's allowance.
@@ -317,7 +327,7 @@ void CHECKS(const std::string& argument) {
   developer_words(line);
   if (cheat::opens(line)) CHEATY = true;
   const bool is_cheat_code = cheat::is_code(line);
-  if (CHEATY) cheat_words(line);
+  if (CHEATY) cheat_words(line, from);
   always_words(line);
 
   ILEROZKAZOW = 1;
@@ -395,5 +405,6 @@ void CHECKS(const std::string& argument) {
 
 namespace {
 // Scripts and creatures' actions run command lines through the interpreter.
-const bool command_installed = (seams::run_command = [](const std::string& line) { MAIN::CHECKS(line); }, true);
+const bool command_installed =
+    (seams::run_command = [](const std::string& line, MAIN::LineFrom from) { MAIN::CHECKS(line, from); }, true);
 }  // namespace

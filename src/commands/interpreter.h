@@ -12,8 +12,7 @@
 
 namespace MAIN {
 
-
-void CHECKS(const std::string& line);
+void CHECKS(const std::string& line, LineFrom from = LineFrom::TYPED);
 
 // An alias name is kept as game text with the letters it was typed with, so
 // that it is shown as typed; a typed word, folded to plain letters, matches

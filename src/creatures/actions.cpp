@@ -148,7 +148,7 @@ void command_line() {
   const std::string line = editor::read_plain_line();
   const Byte dalej = BOOLE[FLAG::DALEJ];
   BOOLE[FLAG::DALEJ] = 1;
-  seams::command(line);
+  seams::command(line, MAIN::LineFrom::TYPED);
   BOOLE[FLAG::DALEJ] = dalej;
   if (G1.LOKAC == here && G1.PLIKAREA == area) return;
   BOOLE[FLAG::WALKA] = 0;

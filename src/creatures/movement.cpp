@@ -152,13 +152,13 @@ void RUCHMOB() {
   KAVPN2::NORM();
 }
 
-void SUNMOBA2(Word n, char dir) {
+void SUNMOBA2(Word n, char dir, const TLOKWSP* to) {
   if (!in_registry(n)) return;
   Randomize();
   const TLOKWSP old = MOBY[n].LOKACMOB;
   if (dir == '0') dir = random_exit(n);
   if (direction_index(dir) == 0) return;
-  MOBY[n].LOKACMOB = world::step(old, dir);
+  MOBY[n].LOKACMOB = to ? *to : world::step(old, dir);
   const TLOKWSP now = MOBY[n].LOKACMOB;
   const char side = opposite(dir);
   if (!(old == G1.LOKAC) && !(now == G1.LOKAC)) return;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr Word kCoin = 500;
 
-void ritual(const std::string& name) {
-  switch (COMMON::RAND(3)) {
+void ritual(const std::string& name, OwnGenerator& g, LongInt& last) {
+  switch (g.rand(3, last)) {
     case 0:
       TARVIK::PISZLN("Rytualnie rozwalasz "_w + name + " w drobny mak.");
       break;
@@ -57,12 +57,16 @@ void POSWIEC() {
     TRACISZPRZEDMIOT(nr, 1, G1.PRZYSOBIE);
   }
   platform::clock::delay(60);
-  SetRandSeed(o.WAGA);
-  ritual(name);
+  // The ritual and the reward are drawn from the item's weight, mixed with
+  // the clock and the last draw as every draw of the game is, by a generator
+  // of their own: the game's own draws go on untouched.
+  OwnGenerator g(o.WAGA);
+  LongInt last = COMMON::LASTRAND;
+  ritual(name, g, last);
   platform::clock::delay(100);
   // Never more than the item was worth, and never less than nothing: an item
   // of a negative price must not make the coins wrap round.
-  const LongInt reward = std::max<LongInt>(0, std::min<LongInt>(3 * COMMON::RAND(o.LEVEL) + 1, o.CENA));
+  const LongInt reward = std::max<LongInt>(0, std::min<LongInt>(3 * g.rand(o.LEVEL, last) + 1, o.CENA));
   TARVIK::PISZLN("Bogowie ofiarowują Ci "_w + COMMON::SES(reward) + " złotych monet."_w);
   DOSTAJESZPRZEDMIOT(kCoin, static_cast<Word>(reward), G1.PRZYSOBIE);
 }

@@ -34,6 +34,7 @@
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
+#include "world/area_file.h"
 #include "world/clock.h"
 #include "world/coords.h"
 #include "world/ground.h"
@@ -210,6 +211,33 @@ void attribute(const Action& a, bool add) {
   }
 }
 
+// The step of the action "G": through the square's real exit, into the
+// next area when the exit leads there; never onto a square its area has no
+// block for. A random step ("0") is the creature's own wandering.
+void step_creature(const Action& a, Word n, char d) {
+  if (d == '0') {
+    MOBS::SUNMOBA2(n, d);
+    return;
+  }
+  if (std::string("ewnsud").find(d) == std::string::npos) {
+    a.refuse("nie ma kierunku \"" + std::string(1, d) + "\".");
+    return;
+  }
+  const std::string area = G1.PLIKAREA.str();
+  if (!platform::files::exists(platform::files::game_path("area/" + area))) {
+    a.refuse("nie ma pliku krainy \""_w + area + "\".");
+    return;
+  }
+  const world::Way way = world::way_out(area, MOBY[n].LOKACMOB, d);
+  const bool plain = way.area.find_first_of("/\\") == std::string::npos;
+  if (!plain || !platform::files::exists(platform::files::game_path("area/" + way.area)) ||
+      !world::has_block(way.area, way.to)) {
+    a.refuse("nie ma lokacji " + COMMON::KONWTLOKWSPTOSTR(way.to) + " w pliku krainy \"" + way.area + "\".");
+    return;
+  }
+  MOBS::SUNMOBA2(n, d, &way.to);
+}
+
 void wait_for_key() {
   TARVIK::PISZLN2("[ Wciśnij cokolwiek by kontynuować ]"_w);
   platform::keys::flush_pending();
@@ -233,7 +261,12 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
       const std::size_t semi = a.whole.find(';');
       const std::string area = semi == std::string::npos ? std::string() : a.whole.substr(semi + 1, 12);
       if (!area_file_ok(a, area)) break;
-      G1.LOKAC = COMMON::KONWSTRTOTLOKWSP(a.whole.substr(0, semi));
+      const TLOKWSP to = COMMON::KONWSTRTOTLOKWSP(a.whole.substr(0, semi));
+      if (!world::has_block(area, to)) {
+        a.refuse("nie ma lokacji " + COMMON::KONWTLOKWSPTOSTR(to) + " w pliku krainy \"" + area + "\".");
+        break;
+      }
+      G1.LOKAC = to;
       G1.PLIKAREA = area;
       TARVIK::SETRANGE();
       MOBS::CLEARMOBLOK(MOBLOK);
@@ -283,7 +316,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
     case '!': {
       const bool kept = CHECKQUEST;
       CHECKQUEST = true;
-      seams::command(a.whole);
+      seams::command(a.whole, LineFrom::CONTENT);
       CHECKQUEST = kept;
       break;
     }
@@ -313,7 +346,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
         a.refuse("brak kierunku.");
         break;
       }
-      if (Word n = creature_of(a)) MOBS::SUNMOBA2(n, a.t[2].str()[0]);
+      if (Word n = creature_of(a)) step_creature(a, n, a.t[2].str()[0]);
       break;
     }
     case 'e':

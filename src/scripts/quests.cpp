@@ -201,6 +201,9 @@ void evaluate(TQUEST& q) {
   if ((q.CIAG.str() != remembered || q.IFY[1].NUMER == 0) && q.CIAG.str().substr(0, 4) == id) compile(q, lines);
 }
 
+// A loop of quests starting each other was reported and has not ended yet.
+bool g_loop_reported = false;
+
 struct Pass {
   Pass() {
     g_in_pass = true;
@@ -310,6 +313,7 @@ void QINFO() {
 void NEWSPRQUEST() {
   if (g_in_pass) return;
   Pass pass;
+  bool looped = false;
   for (int firings = 0;; ++firings) {
     TQUEST* next = nullptr;
     for (Byte p = QLISTTAB::FIRST(); p != QLISTTAB::ENDL(QUESTT) && p <= LISTTQUEST::MAX && !next;
@@ -319,12 +323,17 @@ void NEWSPRQUEST() {
     }
     if (!next) break;
     if (firings == kMaxFirings) {
-      screen::writeln("Błąd: zadania uruchamiają się nawzajem bez końca; przerwano."_w);
+      // Said once: the loop is cut again at every unit while it lasts, and
+      // is said again only after a pass has run without it.
+      if (!g_loop_reported) screen::writeln("Błąd: zadania uruchamiają się nawzajem bez końca; przerwano."_w);
+      g_loop_reported = true;
+      looped = true;
       break;
     }
     g_done.push_back(next);
     evaluate(*next);
   }
+  if (!looped) g_loop_reported = false;
   if (g_told) BOOLE[FLAG::DALEJ] = 0;
 }
 

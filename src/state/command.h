@@ -16,6 +16,10 @@ inline bool CJ = true;     // the current command consumes game time
 inline PStr<160> S;  // the line read at the prompt
 
 namespace MAIN {
+// Where a command line comes from: typed by the player, in the code page he
+// types in (G1.TRYB), or from content, as game text (Windows-1250).
+enum class LineFrom { TYPED, CONTENT };
+
 inline bool S2T = false;         // the command has a second word
 inline LongInt ILEROZKAZOW = 0;  // repetitions of the current line still to run
 }  // namespace MAIN

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "codec/types.h"
+#include "state/command.h"
 
 namespace seams {
 
-// Runs one command line as if the player had typed it (MAIN::CHECKS).
-inline void (*run_command)(const std::string& line) = nullptr;
+// Runs one command line through the interpreter (MAIN::CHECKS): one the
+// player typed, or one of the content's.
+inline void (*run_command)(const std::string& line, MAIN::LineFrom from) = nullptr;
 // The prompt as the player sees it now (MAIN::MAKEPROMPT of the player).
 inline std::string (*prompt_text)() = nullptr;
 // Plays the music of an area section (MURGINIT::MUSIC_PLAY).
@@ -22,8 +24,8 @@ inline void (*play_music)(const std::string& section) = nullptr;
 inline std::string (*item_text)(std::uint64_t k, LongInt n) = nullptr;
 
 // The calls, each doing nothing (or giving "") while nothing is installed.
-inline void command(const std::string& line) {
-  if (run_command) run_command(line);
+inline void command(const std::string& line, MAIN::LineFrom from) {
+  if (run_command) run_command(line, from);
 }
 inline std::string prompt() { return prompt_text ? prompt_text() : std::string(); }
 inline void music(const std::string& section) {

@@ -254,7 +254,7 @@ std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes) {
 }
 
 bool ENCODE_LINES(const std::vector<std::string>& source_lines, std::vector<Byte>& out,
-                  const std::string& source, std::string* error) {
+                  const std::string& source, std::string* error, OwnGenerator* fill) {
   // The lines as the encoder processes them: an empty file is one empty line,
   // and a file whose last line is not empty gets one more empty line.
   std::vector<std::string> lines = source_lines;
@@ -272,9 +272,9 @@ bool ENCODE_LINES(const std::vector<std::string>& source_lines, std::vector<Byte
   }
   out.clear();
   std::string r(1, static_cast<char>(kBtfSeparator));
-  auto finish = [&out, &r]() {
+  auto finish = [&out, &r, fill]() {
     r += static_cast<char>(kBtfEnd);
-    while (r.size() < 250) r += static_cast<char>(Random(128));
+    while (r.size() < 250) r += static_cast<char>(fill ? fill->random(128) : Random(128));
     TLINIA rec;
     rec.assign(r);
     ZAKODBIN(true, rec);

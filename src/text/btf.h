@@ -17,6 +17,8 @@
 #include "codec/pstr.h"
 #include "codec/types.h"
 
+class OwnGenerator;  // text/random.h
+
 using TLINIA = PStr<250>;
 
 inline constexpr std::size_t kBtfRecord = 251;
@@ -76,9 +78,11 @@ void ZAKODBIN(bool encode, TLINIA& rec);
 // cannot be read or written; the target is then not left half-written.
 bool ZAKODUJPLIKV2(const std::string& source, const std::string& target, bool quiet,
                    std::string* error = nullptr);
-// The same from lines in memory (used by the build tools).
+// The same from lines in memory (used by the build tools). The fill bytes
+// after each record's text come from `fill` when given (a build that must
+// repeat itself byte for byte), otherwise from the game's generator.
 bool ENCODE_LINES(const std::vector<std::string>& lines, std::vector<Byte>& out,
-                  const std::string& source, std::string* error);
+                  const std::string& source, std::string* error, OwnGenerator* fill = nullptr);
 // Splits a text file into lines: LF, CR LF and CR end a line.
 std::vector<std::string> TEXT_LINES(const std::vector<Byte>& bytes);
 

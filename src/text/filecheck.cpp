@@ -59,7 +59,6 @@ bool CHECKFILES() {
     }
     if (!same) continue;
     const Word actual = present ? static_cast<Word>(COMMON::LICZPLIK(name)) : 0;
-    SetRandSeed(kCheckFilesSeed);
     const Word expected = static_cast<Word>(CHECKARE::KTORYRANDOM[i - 1]);
     if (!present || expected != actual) {
       screen::writeln("");

@@ -15,9 +15,6 @@ inline const LongInt* KTORYRANDOM = nullptr;
 inline int ILE = 0;
 }  // namespace CHECKARE
 
-// The generator is left at this seed after the check.
-inline constexpr LongWord kCheckFilesSeed = 0x43484b46u;
-
 namespace TARVIK {
 // True when every listed file has the expected size (low 16 bits). The first
 // changed or missing file is reported on the terminal and ends the check.

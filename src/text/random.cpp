@@ -64,11 +64,21 @@ LongWord RandomDraw() {
   return static_cast<LongWord>(generator()());
 }
 
-LongWord Random(LongWord n) {
-  LongWord draw = RandomDraw();
+namespace {
+LongWord scaled(LongWord draw, LongWord n) {
   if (n == 0) return 0;
   return static_cast<LongWord>((static_cast<std::uint64_t>(draw) * n) >> 32);
 }
+
+// The seed of COMMON::RAND: the old one, the clock reading and the last draw.
+LongWord mixed(LongWord seed, const platform::clock::TimeOfDay& t, LongInt last) {
+  return static_cast<LongWord>(seed + 3u * static_cast<LongWord>(t.hundredths) + static_cast<LongWord>(t.hour) +
+                               static_cast<LongWord>(t.minute) + static_cast<LongWord>(t.second) +
+                               static_cast<LongWord>(last));
+}
+}  // namespace
+
+LongWord Random(LongWord n) { return scaled(RandomDraw(), n); }
 
 void Randomize() { RandSeed = platform::clock::seconds_now(); }
 
@@ -77,13 +87,30 @@ void SetRandSeed(LongWord seed) {
   g_seeded = false;
 }
 
+LongWord OwnGenerator::draw() {
+  // Restarts as the process-wide generator does: whenever the seed changed.
+  if (!seeded_ || seed_ != used_) {
+    used_ = seed_;
+    seeded_ = true;
+    g_.seed(seed_);
+  }
+  return static_cast<LongWord>(g_());
+}
+
+LongWord OwnGenerator::random(LongWord n) { return scaled(draw(), n); }
+
+Word OwnGenerator::rand(Word n, LongInt& last) {
+  seed_ = mixed(seed_, platform::clock::now(), last);
+  const Word r = static_cast<Word>(random(n));
+  last = static_cast<LongInt>(random(n));
+  return r;
+}
+
 namespace COMMON {
 
 namespace {
 Word rand_after_clock(Word n, const platform::clock::TimeOfDay& t) {
-  RandSeed = static_cast<LongWord>(RandSeed + 3u * static_cast<LongWord>(t.hundredths) +
-                                   static_cast<LongWord>(t.hour) + static_cast<LongWord>(t.minute) +
-                                   static_cast<LongWord>(t.second) + static_cast<LongWord>(LASTRAND));
+  RandSeed = mixed(RandSeed, t, LASTRAND);
   Word r = static_cast<Word>(Random(n));
   LASTRAND = static_cast<LongInt>(Random(n));
   return r;

@@ -5,6 +5,7 @@
 // last draw. Random(n) is the upper 32 bits of draw * n, so 0..n-1.
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "codec/types.h"
@@ -18,6 +19,26 @@ void Randomize();             // RandSeed := the time of day in whole seconds
 // RandSeed held that value already: a routine that fixes the seed leaves the
 // generator in the same state every time.
 void SetRandSeed(LongWord seed);
+
+// A generator of its own, for a routine that fixes a seed for a sequence of
+// its own (a reward drawn from an item's weight, the fill bytes of the
+// encoder): it draws what the process-wide generator would draw after
+// SetRandSeed(seed), and the game's draws go on from the game's own state.
+class OwnGenerator {
+ public:
+  explicit OwnGenerator(LongWord seed) : seed_(seed) {}
+  LongWord draw();              // the next raw 32-bit output
+  LongWord random(LongWord n);  // as Random(n): 0..n-1; 0 for n = 0
+  // As COMMON::RAND(n) on this generator: the seed takes in the clock and
+  // `last`, the result is the first draw, `last` becomes the second.
+  Word rand(Word n, LongInt& last);
+
+ private:
+  LongWord seed_;
+  LongWord used_ = 0;
+  bool seeded_ = false;
+  std::mt19937 g_;
+};
 
 namespace COMMON {
 

@@ -14,8 +14,6 @@ namespace COMMON {
 // "#" (a comment line in a text source).
 inline constexpr int kZakodOffset = 10;       // k
 inline constexpr int kZakodModulus = 7;       // m: shifts k-m+1 .. k, that is 4..10
-inline constexpr LongWord kZakodSeed = 0x4D757267u;
-inline constexpr LongWord kZakodBound = 0x7FFFFFFFu;
 
 void ZAKOD(bool encode, const std::string& s, std::string& out);
 void ZAKODNEW(bool encode, const std::string& s, std::string& out);

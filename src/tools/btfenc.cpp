@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
   if (args.size() != 2) return usage();
   const std::string& source = args[0];
   const std::string& target = args[1];
-  // The fill bytes come from the generator; a fixed seed makes builds repeatable.
-  SetRandSeed(0x62746665u);
+  // The fill bytes come from a generator of the encoder's own with a fixed
+  // seed, so that builds repeat themselves.
+  OwnGenerator fill(0x62746665u);
   auto bytes = platform::files::read_all(source);
   if (!bytes) {
     std::fprintf(stderr, "%s: cannot read: %s\n", source.c_str(), std::strerror(errno));
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   }
   std::vector<Byte> out;
   std::string error;
-  if (!COMMON::ENCODE_LINES(lines, out, source, &error)) {
+  if (!COMMON::ENCODE_LINES(lines, out, source, &error, &fill)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

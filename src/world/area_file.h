@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "state/location.h"
 #include "text/textfile.h"
 
 namespace world {
@@ -26,5 +27,19 @@ std::shared_ptr<const AreaFile> area_file(const std::string& name);
 bool area_usable(const std::string& name);
 // Drops every file held (tests rewrite their fixtures behind the game's back).
 void forget_area_files();
+
+// True when the area file `name`, an existing file of area/, holds a block
+// for square `at`.
+bool has_block(const std::string& name, const TLOKWSP& at);
+
+// Where the way out of square `from` of area `area` in direction d (e, w,
+// n, s, u, d) leads, as the square's first block says: the next square that
+// way, or the square a teleport of the block names for that direction, in
+// the area an exit of the block names for it (`area` itself when none).
+struct Way {
+  TLOKWSP to;
+  std::string area;
+};
+Way way_out(const std::string& area, const TLOKWSP& from, char d);
 
 }  // namespace world

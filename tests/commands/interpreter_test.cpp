@@ -8,6 +8,7 @@
 #include "commands/interpreter.h"
 #include "commands/startup.h"
 #include "platform/process.h"
+#include "scripts/actions.h"
 #include "state/aliases.h"
 #include "state/command.h"
 #include "state/flags.h"
@@ -265,6 +266,32 @@ TEST_F(Interpreter, EveryWordIsFoldedInEveryCodePage) {
     EXPECT_EQ(ROZKAZ_OB[2], kept) << int(cp);
   }
   G1.TRYB = 5;
+}
+
+// A typed action line reaches the action language as game text, whatever
+// the code page the player types in; a line from content (the action "!")
+// is game text already and stays as it is.
+TEST_F(Interpreter, TypedActionLinesReachTheEngineAsGameText) {
+  CHEATY = true;
+  const std::string name = "świt Źródła"_w;
+  for (Byte cp = 1; cp <= 5; ++cp) {
+    G1.TRYB = cp;
+    for (auto& u : G1.UMI) u = TUMI{};
+    MAIN::CHECKS(COMMON::KONWERT_OUT("~zrob.g."_w + name + ";95;5", cp));
+    text.take();
+    const std::string expected = cp == 3 ? "swit Zrodla" : name;
+    EXPECT_EQ(G1.UMI[1].NAZWA.str(), expected) << int(cp);
+  }
+  for (Byte cp = 1; cp <= 5; ++cp) {
+    G1.TRYB = cp;
+    for (auto& u : G1.UMI) u = TUMI{};
+    MAIN::ZROB("~zrob.!.~zrob.g."_w + name + ";95;5");
+    text.take();
+    EXPECT_EQ(G1.UMI[1].NAZWA.str(), name) << int(cp);
+  }
+  for (auto& u : G1.UMI) u = TUMI{};
+  G1.TRYB = 5;
+  CHEATY = false;
 }
 
 TEST_F(Interpreter, QqwEndsTheProgram) {

@@ -27,7 +27,7 @@ TEST(Ground, SeamsAreEmptyUntilTheLayersAboveInstallThem) {
   std::string line = "x";
   KAVPN2::DAWAJTXT("12", 1, 1, line);
   EXPECT_EQ(line, "");
-  seams::command("n");
+  seams::command("n", MAIN::LineFrom::TYPED);
   EXPECT_EQ(seams::prompt(), "");
 }
 

@@ -10,6 +10,7 @@
 #include "items/identify.h"
 #include "items/money.h"
 #include "state/flags.h"
+#include "text/random.h"
 
 namespace {
 
@@ -227,6 +228,33 @@ TEST_F(Identify, SacrificeRewardsNeverPassThePriceNorFallBelowNothing) {
   KAVPN2::POSWIEC();
   EXPECT_EQ(output(), "Nie możesz tego odłożyć.\n");
   EXPECT_EQ(KAVPN2::ILEPRZEDM(CURSED_RING, G1.PRZYSOBIE), 1);
+}
+
+// The ritual and the reward come from the item's weight by a generator of
+// their own: the game's generator, its seed and its last draw go on as if
+// nothing had been sacrificed, so that what the game draws next is not the
+// same after every sacrifice.
+TEST_F(Identify, SacrificeLeavesTheGameGeneratorAlone) {
+  change(DAGGER, [](TOBJ& o) {
+    o.LEVEL = 50;
+    o.CENA = 1000;
+  });
+  for (LongWord seed : {1u, 99u, 123456u}) {
+    SetRandSeed(seed);
+    COMMON::LASTRAND = 7;
+    const LongWord a = Random(1000000), b = Random(1000000);
+    SetRandSeed(seed);
+    G1.PRZYSOBIE = TOBJLIST{};
+    carry(DAGGER);
+    typed("poświęć"_w, "sztylet");
+    KAVPN2::POSWIEC();
+    EXPECT_NE(output().find("Bogowie ofiarowują Ci"), std::string::npos);
+    EXPECT_EQ(RandSeed, seed);
+    EXPECT_EQ(COMMON::LASTRAND, 7);
+    EXPECT_EQ(Random(1000000), a) << seed;
+    EXPECT_EQ(Random(1000000), b) << seed;
+  }
+  COMMON::LASTRAND = 0;
 }
 
 TEST_F(Identify, CorpseLootSkipsCountsAndNeedsSkinningForTrophies) {

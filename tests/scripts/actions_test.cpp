@@ -226,6 +226,48 @@ TEST_F(Actions, TeleportOnlyToAnAreaFileThatExists) {
   }
 }
 
+TEST_F(Actions, TeleportOnlyToASquareTheAreaHolds) {
+  dir.write_btf("area/las.are", {"(1,1,1)", "000000 l d1", "Las", "Wyjścia: brak."_w, "Opis.", ""});
+  MAIN::ZROB("~zrob.L.(1,1,1);las.are");
+  output();
+  for (const char* line : {"~zrob.L.(2,2,2);las.are", "~zrob.L.(0,0,0);las.are", "~zrob.L.x;las.are"}) {
+    MAIN::ZROB(line);
+    EXPECT_NE(output().find("nie ma lokacji"), std::string::npos) << line;
+    EXPECT_EQ(G1.LOKAC, (TLOKWSP{1, 1, 1})) << line;
+    EXPECT_EQ(G1.PLIKAREA.str(), "las.are");
+  }
+}
+
+// A creature's step follows the real exit of its square: through a
+// teleport into the next area when the exit leads there; a step onto a
+// square no area holds is refused and moves nothing.
+TEST_F(Actions, ACreaturesStepFollowsTheSquaresRealExit) {
+  named_creatures({{"wilk", 35, {15}}});
+  dir.write_btf("area/trakt.are", {"(10,10,1)", "110000 l d1", "Trakt", "Wyjścia: wschód, zachód."_w, "Opis.",
+                                   "%;1;sad;e", "%;8;e;30;10;1", "", "(9,10,1)", "100000 l d1", "Skraj",
+                                   "Wyjścia: wschód."_w, "Opis.", "", "(11,12,1)", "000000 l d1", "Inny", "-", "", ""});
+  dir.write_btf("area/sad.are", {"(30,10,1)", "010000 l d1", "Sad", "Wyjścia: zachód."_w, "Opis.", ""});
+  G1.PLIKAREA = "trakt.are";
+  G1.LOKAC = TLOKWSP{9, 10, 1};
+  MAIN::ZROB("~zrob.<.w1;wilk;(10,10,1);3");
+  const Word k = MOBS::DAJNUMERMOBQ("w1");
+  ASSERT_EQ(k, 240);
+  output();
+  MAIN::ZROB("~zrob.G.w1;w");  // an ordinary step, onto the player's square
+  EXPECT_EQ(MOBY[k].LOKACMOB, (TLOKWSP{9, 10, 1}));
+  MAIN::ZROB("~zrob.G.w1;e");
+  EXPECT_EQ(MOBY[k].LOKACMOB, (TLOKWSP{10, 10, 1}));
+  MAIN::ZROB("~zrob.G.w1;e");  // the exit into the orchard
+  EXPECT_EQ(MOBY[k].LOKACMOB, (TLOKWSP{30, 10, 1}));
+  EXPECT_EQ(output().find("Błąd w akcji"), std::string::npos);
+  MAIN::ZROB("~zrob.d.w1;(10,10,1)");
+  for (const char* line : {"~zrob.G.w1;n", "~zrob.G.w1;s", "~zrob.G.w1;u", "~zrob.G.w1;x"}) {
+    MAIN::ZROB(line);
+    EXPECT_NE(output().find("Błąd w akcji"), std::string::npos) << line;
+    EXPECT_EQ(MOBY[k].LOKACMOB, (TLOKWSP{10, 10, 1})) << line;
+  }
+}
+
 TEST_F(Actions, ScriptNumbersRandomNumbersAndNarration) {
   dir.write_btf("skr/skr007.skr", {"007;", "!spr.!.", "~zrob.b.77", "/"});
   MAIN::ZROB("~zrob.@.7");

@@ -294,9 +294,11 @@ TEST_F(Bureau, TakingAJobAtTheCounter) {
   EXPECT_TRUE(BOOLE[1]);
   EXPECT_EQ(command(MAIN::przyjmij_zadanie), "\"Już masz zadanie, nie możesz się podjąć dwóch naraz.\"\n");
   EXPECT_EQ(command(MAIN::zdaj_zadanie), "\"Masz jeszcze czas na wykonanie zadania.\"\n");
-  // Done: hand it in first.
+  // Done: hand it in first. (The job taken above is of a drawn kind: a
+  // courier's parcel it gave is gone with the delivery.)
   G1.QUESTBT.RQ = 5;
   MOBS::KILLMOBQ("bt:p5");
+  KAVPN2::TRACISZPRZEDMIOT(bureau::PARCEL, KAVPN2::ILEPRZEDM(bureau::PARCEL, G1.PRZYSOBIE), G1.PRZYSOBIE);
   BOOLE[61] = 1;
   G1.QUESTBT.ILECZASU = 0;
   EXPECT_EQ(command(MAIN::przyjmij_zadanie), "\"Najpierw zdaj zadanie, którego się podjąłeś.\"\n");

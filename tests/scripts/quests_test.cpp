@@ -140,6 +140,35 @@ TEST_F(Quests, RemovalsDuringAPassSkipAndRepeatNothing) {
   EXPECT_EQ(states(), (std::vector<std::string>{"0015;a"}));
 }
 
+// Two quests that start each other for ever are cut at every unit, and
+// said once: again only after a unit that ran without the loop.
+TEST_F(Quests, ALoopOfQuestsIsReportedOnce) {
+  quest("0018", {"0018;a", "!spr.!.", "~zrob.[.0019;a", "~zrob.].0018", "/"});
+  quest("0019", {"0019;a", "!spr.!.", "~zrob.[.0018;a", "~zrob.].0019", "/"});
+  auto said = [this] {
+    const std::string out = output();
+    int n = 0;
+    for (std::size_t p = 0; (p = out.find("bez końca", p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  QLISTTAB::INIT_L(QUESTT);
+  MAIN::SPRQUEST();  // whatever loop ran before has ended
+  output();
+  start("0018;a");
+  for (int i = 0; i < 4; ++i) MAIN::SPRQUEST();
+  KAVPN2::CZASJ(4);  // a command's end step: four units more
+  EXPECT_EQ(said(), 1);
+  QLISTTAB::INIT_L(QUESTT);
+  MAIN::SPRQUEST();  // a unit without the loop
+  EXPECT_EQ(said(), 0);
+  start("0019;a");
+  MAIN::SPRQUEST();
+  MAIN::SPRQUEST();
+  EXPECT_EQ(said(), 1);
+  QLISTTAB::INIT_L(QUESTT);
+  MAIN::SPRQUEST();
+}
+
 TEST_F(Quests, TimePassedByAQuestEvaluatesNoQuests) {
   dir.write_btf("skr/skr020.skr", {"020;", "!spr.!.", "~zrob.T.5", "/"});
   quest("0016", {"0016;a", "!spr.!.", "~zrob.l.+1", "~zrob.T.3", "~zrob.@.20", "/"});

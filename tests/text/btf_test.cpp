@@ -422,6 +422,24 @@ TEST_F(Btf, EncoderRefusesLinesThatCannotBeStored) {
   EXPECT_TRUE(COMMON::ENCODE_LINES({std::string(248, 'x')}, out, "src.txt", &error)) << error;
 }
 
+// The build's encoder fills from a generator of its own: the bytes are
+// those the game's generator gave after the fixed seed, and the game's
+// generator goes on untouched.
+TEST_F(Btf, OwnFillGivesTheBytesOfTheFixedSeed) {
+  const std::vector<std::string> lines = {"Pierwsza linia", "", "# uwaga", std::string(200, 'x'), "koniec"};
+  SetRandSeed(0x62746665u);
+  const Bytes fixed = encode(lines);
+  SetRandSeed(31);
+  const LongWord next = Random(1000000);
+  SetRandSeed(31);
+  OwnGenerator fill(0x62746665u);
+  Bytes own;
+  std::string error;
+  ASSERT_TRUE(COMMON::ENCODE_LINES(lines, own, "src.txt", &error, &fill)) << error;
+  EXPECT_EQ(own, fixed);
+  EXPECT_EQ(Random(1000000), next);
+}
+
 TEST_F(Btf, TextLinesSplitAtEveryLineEnd) {
   auto split = [](const std::string& s) { return COMMON::TEXT_LINES(Bytes(s.begin(), s.end())); };
   using V = std::vector<std::string>;

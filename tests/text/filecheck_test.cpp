@@ -92,16 +92,23 @@ TEST_F(FileCheck, AMissingFileEndsTheProgram) {
   EXPECT_TRUE(TARVIK::CHECKFILES());
 }
 
-TEST_F(FileCheck, LeavesTheGeneratorAtAFixedSeed) {
-  table({10, 20, 0});
-  SetRandSeed(kCheckFilesSeed);
-  const LongWord expected = Random(1000000);
-  for (int round = 0; round < 3; ++round) {
-    Randomize();
-    Random(7);
-    EXPECT_TRUE(TARVIK::CHECKFILES());
-    EXPECT_EQ(Random(1000000), expected);
+// The check draws nothing and fixes no seed: what the game draws after it
+// goes on from the game's own state.
+TEST_F(FileCheck, LeavesTheGameGeneratorAlone) {
+  for (const std::vector<LongInt>& sizes : {std::vector<LongInt>{10, 20, 0}, std::vector<LongInt>{11, 20, 0}}) {
+    table(sizes);
+    for (LongWord seed : {3u, 0x43484b46u}) {
+      SetRandSeed(seed);
+      Random(7);
+      const LongWord expected = Random(1000000);
+      SetRandSeed(seed);
+      Random(7);
+      TARVIK::CHECKFILES();
+      EXPECT_EQ(Random(1000000), expected) << seed;
+      EXPECT_EQ(RandSeed, seed);
+    }
   }
+  text.take();
 }
 
 TEST_F(FileCheck, AnEmptyTableChecksNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/terminal.h"
@@ -69,6 +70,39 @@ TEST(TextRandom, RandFollowsTheClockAndTheLastDraw) {
   std::mt19937 ref(RandSeed);  // the generator restarted from the new seed
   EXPECT_EQ(r, static_cast<Word>((static_cast<std::uint64_t>(ref()) * 1000) >> 32));
   EXPECT_EQ(COMMON::LASTRAND, static_cast<LongInt>((static_cast<std::uint64_t>(ref()) * 1000) >> 32));
+}
+
+// A generator of a routine's own draws, from its seed, what the game's
+// generator drew after the routine fixed that seed, and leaves the game's
+// generator, seed and last draw alone.
+TEST(TextRandom, OwnGeneratorDrawsWhatTheFixedSeedGave) {
+  testsupport::TextState state;
+  platform::clock::set_virtual(true, {1, 2, 3, 4});
+  for (LongWord seed : {0u, 1u, 5489u, 0x62746665u, 65535u}) {
+    SetRandSeed(seed);
+    std::vector<LongWord> fixed;
+    for (LongWord n : {128u, 128u, 0u, 1u, 1000000u}) fixed.push_back(Random(n));
+    LongInt last = 7;
+    COMMON::LASTRAND = 7;
+    const Word r1 = COMMON::RAND(3), r2 = COMMON::RAND(50);
+    const LongInt last_fixed = COMMON::LASTRAND;
+
+    SetRandSeed(99);
+    COMMON::LASTRAND = 5;
+    const LongWord game_next = Random(1000000);
+    SetRandSeed(99);
+    OwnGenerator g(seed);
+    std::vector<LongWord> own;
+    for (LongWord n : {128u, 128u, 0u, 1u, 1000000u}) own.push_back(g.random(n));
+    EXPECT_EQ(own, fixed) << seed;
+    OwnGenerator h(seed);
+    EXPECT_EQ(h.rand(3, last), r1) << seed;
+    EXPECT_EQ(h.rand(50, last), r2) << seed;
+    EXPECT_EQ(last, last_fixed) << seed;
+    EXPECT_EQ(COMMON::LASTRAND, 5);
+    EXPECT_EQ(RandSeed, 99u);
+    EXPECT_EQ(Random(1000000), game_next) << seed;
+  }
 }
 
 TEST(TextRandom, Rand2rWaitsAShortRandomTime) {

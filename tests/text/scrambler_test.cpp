@@ -52,40 +52,55 @@ TEST(Scrambler, ShiftDependsOnPositionAndLengthOnly) {
   EXPECT_NE(COMMON::ZAKOD(true, "aaaa"), COMMON::ZAKOD(true, "aaaaa").substr(0, 4));
 }
 
-TEST(Scrambler, LeavesTheGeneratorInOneState) {
+// The scrambler draws nothing from the game's generator and leaves it as it
+// found it: the game's draws go on from the game's own state, so that what
+// the game draws after reading a name differs from game to game.
+TEST(Scrambler, LeavesTheGameGeneratorAlone) {
   testsupport::TextState guard;
-  // Whatever the generator did before, a bare draw after the scrambler gives
-  // one value: also after two scrambler calls in a row, and after a draw
-  // that restarted the generator from the seed the scrambler leaves behind.
-  COMMON::ZAKOD(true, "x");
-  const LongWord expected = Random(1000000);
-  const std::vector<std::pair<const char*, std::function<void()>>> before = {
-      {"nothing", [] {}},
+  const std::vector<std::pair<const char*, std::function<void()>>> calls = {
       {"one call", [] { COMMON::ZAKOD(true, "abc"); }},
       {"two calls", [] {
          COMMON::ZAKOD(true, "abc");
          COMMON::ZAKOD(false, "def");
        }},
-      {"a call and a draw", [] {
-         COMMON::ZAKOD(true, "abc");
-         Random(5);
-       }},
-      {"draws from a clock seed", [] {
-         Randomize();
-         Random(10);
-         Random(10);
-       }},
-      {"a seed set by hand", [] { RandSeed = 12345; }},
+      {"an empty field", [] { COMMON::ZAKOD(false, ""); }},
       {"the unused variant", [] {
          std::string o;
          KAVPN2::LZAKOD(true, "abc", o);
        }},
   };
-  for (const auto& [what, prelude] : before) {
-    prelude();
-    COMMON::ZAKOD(false, "qwerty");
-    EXPECT_EQ(Random(1000000), expected) << what;
+  for (LongWord seed : {1u, 12345u, 0x4D757267u}) {
+    for (const auto& [what, call] : calls) {
+      SetRandSeed(seed);
+      Random(10);
+      const LongWord a = Random(1000000), b = Random(1000000);
+      SetRandSeed(seed);
+      Random(10);
+      call();
+      EXPECT_EQ(Random(1000000), a) << what << " seed " << seed;
+      call();
+      EXPECT_EQ(Random(1000000), b) << what << " seed " << seed;
+      EXPECT_EQ(RandSeed, seed) << what;
+    }
   }
+}
+
+// The unused variant draws from a generator of its own started from its
+// seed: the two directions undo each other whatever the game drew between.
+TEST(Scrambler, UnusedVariantUndoesItselfWithItsOwnDraws) {
+  testsupport::TextState guard;
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  std::string enc, dec;
+  KAVPN2::LZAKOD(true, all, enc);
+  EXPECT_NE(enc, all);
+  Randomize();
+  Random(77);
+  KAVPN2::LZAKOD(false, enc, dec);
+  EXPECT_EQ(dec, all);
+  std::string again;
+  KAVPN2::LZAKOD(true, all, again);
+  EXPECT_EQ(again, enc);
 }
 
 TEST(Scrambler, GameTextNeverScramblesIntoSeparatorsOrAComment) {

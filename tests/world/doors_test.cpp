@@ -184,12 +184,13 @@ TEST_F(Doors, FailedForceHurtsButNeverBelowOne) {
   EXPECT_EQ(output(), "Poważnie się ranisz!\n");
 
   // 2 x difficulty and at least 1 more, the whole number of what is left.
-  // The draw follows the unscrambling of the door's texts, which leaves
-  // the generator at a fixed seed: it is the same draw every time.
+  // The extra is the game's next draw (the unscrambling of the door's texts
+  // leaves the generator as it was).
   for (LongInt difficulty : {5, 0}) {
     door().PARAM[1] = difficulty;
-    world::doors::read_record(1);
+    SetRandSeed(77);
     const LongWord extra = std::max<LongWord>(Random(static_cast<LongWord>(difficulty)), 1);
+    SetRandSeed(77);
     G1.HP = 50.75;
     queue = {99};
     force("east");
