@@ -180,7 +180,7 @@ void WALKA_USMIERC(Word NUMER, bool MAIN_ENEMY, bool WROG) {
     if (gold > 0 && WROG) {
       if (MAIN_ENEMY) {
         TARVIK::PISZLN("Przy zwłokach znajdujesz "_w + COMMON::SES(gold) + " złotych monet."_w);
-        TARVIK::ADDGOLD(gold);
+        items::gain_gold(gold);
       } else {
         KAVPN2::EARTH(kCoin, gold, G1.LOKAC, false);
       }
