@@ -347,7 +347,8 @@ TEST_F(SaveGame, OtherVersionsAreRefused) {
                   std::string::npos,
               version == 58)
         << out;
-    EXPECT_NE(out.find("\nWersja zapisu nie wspierana.\n"), std::string::npos) << out;
+    // The import that said why it refused is the only line of the refusal.
+    EXPECT_EQ(out.find("\nWersja zapisu nie wspierana.\n") != std::string::npos, version != 58) << out;
   }
 }
 
