@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "character/effects.h"
 #include "character/skills.h"
@@ -58,7 +59,8 @@ bool player_sees(Word n) {
   return PROFF2::CZYWIDZ(KAVPN2::CZYCZAR(0, CZAR::WIDZI_NIEWIDZIALNYCH), detects, PROFF2::CZY(MOBCODE::NIEWIDZIALNY, n), hidden);
 }
 
-const std::string& level_phrase(LongInt mob, LongInt own) {
+// Compared wide: a level or armour at the edge of its 32 bits must not wrap.
+const std::string& level_phrase(std::int64_t mob, std::int64_t own) {
   if (mob == own + 1) return "nieco mniej"_w;
   if (mob == own + 2) return "wyraźnie mniej"_w;
   if (mob >= own + 3) return "dużo mniej"_w;
@@ -68,7 +70,7 @@ const std::string& level_phrase(LongInt mob, LongInt own) {
   return "podobnie"_w;
 }
 
-const std::string& compared(LongInt mob, LongInt own, LongInt margin) {
+const std::string& compared(std::int64_t mob, std::int64_t own, std::int64_t margin) {
   if (mob > own + margin) return "słabiej"_w;
   if (mob < own - margin) return "lepiej"_w;
   return "podobnie"_w;
@@ -138,9 +140,9 @@ void kontra() {
     TARVIK::PISZ("Wydaje ci się, że jesteś "_w);
     TARVIK::PISZ(compared(m.LEVELM / 3, G1.AC, 5));
     TARVIK::PISZ(" opancerzony oraz ");
-    LongInt d = 2 * m.LEVELM;
+    std::int64_t d = 2 * std::int64_t{m.LEVELM};
     if (m.COMA1 > 0 && m.COMA1 <= 0xFFFF)
-      d += static_cast<LongInt>(std::nearbyint(KAVPN2::OBJINFO(static_cast<Word>(m.COMA1), 9) * 0.3L));
+      d += static_cast<std::int64_t>(std::nearbyint(KAVPN2::OBJINFO(static_cast<Word>(m.COMA1), 9) * 0.3L));
     TARVIK::PISZ(compared(d, G1.MODDAM, 10));
     TARVIK::PISZLN(" uzbrojony.");
   }

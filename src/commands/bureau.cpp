@@ -33,7 +33,7 @@ void reward() {
   kind_text("ok");
   MAIN::GAINEXP(static_cast<LongInt>(G1.LEVEL + 1) * (COMMON::RAND(11) + 7));
   const LongInt gold = COMMON::RAND(35) + 30 + 5 * static_cast<LongInt>(G1.LEVEL);
-  TARVIK::ADDGOLD(gold);
+  items::gain_gold(gold);
   TARVIK::PISZLN("Nagroda za wykonanie zadania: "_w + COMMON::SES(gold) + " złotych monet."_w);
   MAIN::LEVTEST();
   platform::clock::delay(120);

@@ -1,6 +1,8 @@
 #include "creatures/death.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "character/levels.h"
 #include "character/needs.h"
@@ -174,13 +176,14 @@ void WALKA_USMIERC(Word NUMER, bool MAIN_ENEMY, bool WROG) {
       else if (PROFF2::CZY2(MOBCODE::ZWIERZE, kto)) KAVPN2::EARTH(kCorpseAnimal, 1, G1.LOKAC, false);
     }
     G1.MORALE = std::clamp<LongInt>(G1.MORALE, -1000, 1000);
-    const LongInt expw = std::max<LongInt>(0, MOBY[NUMER].LEVELM * (fight::rand(5) + 9));
+    const std::int64_t wide = std::int64_t{MOBY[NUMER].LEVELM} * (fight::rand(5) + 9);
+    const LongInt expw = static_cast<LongInt>(std::clamp<std::int64_t>(wide, 0, std::numeric_limits<LongInt>::max()));
     if (WROG) GAINEXP(expw);
     const LongInt gold = gold_of(kto);
     if (gold > 0 && WROG) {
       if (MAIN_ENEMY) {
         TARVIK::PISZLN("Przy zwłokach znajdujesz "_w + COMMON::SES(gold) + " złotych monet."_w);
-        TARVIK::ADDGOLD(gold);
+        items::gain_gold(gold);
       } else {
         KAVPN2::EARTH(kCoin, gold, G1.LOKAC, false);
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "character/effects.h"
 #include "character/skills.h"
@@ -123,7 +124,7 @@ Byte GETMODDEX(Word KTO, Word TYPBRONI) {
 
 Real GETHP(Word KTO) {
   if (KTO == 0) return G1.HP;
-  return static_cast<Real>(6 * level(KTO) + 10);
+  return static_cast<Real>(6 * std::int64_t{level(KTO)} + 10);
 }
 
 }  // namespace WALKAU

@@ -1,5 +1,9 @@
 #include "items/bank.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "character/skills.h"
 #include "codec/cp1250.h"
 #include "items/money.h"
@@ -41,9 +45,14 @@ void WPLATA() {
   if (a.too_long()) return too_large();
   if (a.value <= 0) return invalid();
   if (!TARVIK::CZYG(a.value)) return PROFF2::NOCASH();
+  // A deposit the account cannot hold whole is refused: nothing leaves the
+  // purse that the balance would not show.
+  const std::int64_t room = std::max<std::int64_t>(
+      0, std::int64_t{std::numeric_limits<LongInt>::max()} - std::max<LongInt>(G1.GOLDBANK, 0));
+  if (a.value > room)
+    return banker_says("Konto przyjmie jeszcze tylko "_w + COMMON::SES(static_cast<LongInt>(room)) + " złota"_w);
   TARVIK::PISZLN("Wpłacasz na konto "_w + COMMON::SES(a.value) + " złota."_w);
-  // The balance is held at the largest amount instead of wrapping round.
-  G1.GOLDBANK = items::add_saturated(G1.GOLDBANK, a.value);
+  G1.GOLDBANK += a.value;
   TARVIK::REMGOLD(a.value);
 }
 
@@ -52,6 +61,8 @@ void WYPLATA() {
   if (a.too_long()) return too_large();
   if (a.value <= 0) return invalid();
   if (G1.GOLDBANK < a.value) return banker_says("Nie masz tyle na koncie");
+  // What the purse cannot hold stays in the account.
+  if (const LongInt room = items::purse_room(); a.value > room) return items::say_purse_room(room);
   TARVIK::PISZLN("Wypłacasz z konta "_w + COMMON::SES(a.value) + " złota."_w);
   G1.GOLDBANK -= a.value;
   TARVIK::ADDGOLD(a.value);

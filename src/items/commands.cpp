@@ -9,6 +9,7 @@
 #include "items/catalogue.h"
 #include "items/identify.h"
 #include "items/itemlist.h"
+#include "items/money.h"
 #include "platform/clock.h"
 #include "state/command.h"
 #include "state/flags.h"
@@ -120,17 +121,27 @@ void take(const Object& ob) {
     return;
   }
   if (!KAVPN2::OBJNSR(nr, ob.count, G1.PRZYSOBIE)) return;
+  TOBJ o{};
+  KAVPN2::DAWAJOBJ(nr, o);
+  const Purse* p = purse(nr);
+  // A take the counters cannot hold is refused before anything moves: the
+  // weight (computed wide), and the purse's value for coins and for the most
+  // a purse or bundle can count out.
+  const std::int64_t grams = static_cast<std::int64_t>(ob.count) * (p ? 0 : o.WAGA);
+  if (!items::weight_fits(grams)) return items::say_too_heavy();
+  const std::int64_t gold =
+      p ? std::int64_t{ob.count} * (p->base + std::int64_t{p->step} * (p->range - 1)) * p->value
+        : std::int64_t{ob.count} * items::coin_value(nr);
+  if (const LongInt room = items::purse_room(); gold > room) return items::say_purse_room(room);
   say("Podnosisz z ziemi "_w + times(ob.count) + name + ".");
-  if (const Purse* p = purse(nr)) {
+  if (p) {
     // The purse itself never enters the inventory.
     for (Word k = 0; k < ob.count; ++k) count_out(*p);
     return;
   }
-  TOBJ o{};
-  KAVPN2::DAWAJOBJ(nr, o);
   COMMON::ADDOBJ(nr, ob.count, G1.PRZYSOBIE);
   KAVPN2::EARTH(nr, ob.count, G1.LOKAC, true);
-  items::add_weight(static_cast<std::int64_t>(ob.count) * o.WAGA);
+  items::add_weight(grams);
 }
 
 // ---- take off ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "codec/cp1250.h"
 #include "items/catalogue.h"
 #include "items/commands.h"
+#include "items/money.h"
 #include "state/player.h"
 #include "text/screen.h"
 #include "text/strings.h"
@@ -100,6 +101,13 @@ bool listed(Word nr, const TOBJLIST& OL) {
 namespace items {
 
 // The carried weight never wraps, however wild the catalogue's weights.
+bool weight_fits(std::int64_t grams) {
+  const std::int64_t w = static_cast<std::int64_t>(G1.UDZWIG) + grams;
+  return w <= std::numeric_limits<LongInt>::max() && w >= std::numeric_limits<LongInt>::min();
+}
+
+void say_too_heavy() { TARVIK::PISZLN("Tyle nie udźwigniesz."_w); }
+
 void add_weight(std::int64_t grams) {
   std::int64_t w = static_cast<std::int64_t>(G1.UDZWIG) + grams;
   w = std::clamp<std::int64_t>(w, std::numeric_limits<LongInt>::min(),
@@ -266,11 +274,22 @@ Word DOSTAJESZPRZEDMIOT(Word JAKI, Word ILE, TOBJLIST& OL) {
   if (JAKI == 0 || ILE == 0) return 0;
   TOBJ o{};
   if (!DAWAJOBJ(JAKI, o)) return 0;
-  if (OBJNSR(JAKI, ILE, OL)) {
+  // Pieces whose weight the counter cannot hold, or coins the purse cannot,
+  // fall to the ground as pieces without room do: nothing is lost.
+  const std::int64_t grams = static_cast<std::int64_t>(ILE) * o.WAGA;
+  const LongInt coin = &OL == &G1.PRZYSOBIE ? items::coin_value(JAKI) : 0;
+  const LongInt room = coin > 0 ? items::purse_room() : 0;
+  if (!items::weight_fits(grams)) {
+    items::say_too_heavy();
+    EARTH(JAKI, ILE, G1.LOKAC, false);
+  } else if (coin > 0 && static_cast<std::int64_t>(ILE) * coin > room) {
+    items::say_purse_room(room);
+    EARTH(JAKI, ILE, G1.LOKAC, false);
+  } else if (OBJNSR(JAKI, ILE, OL)) {
     if (acts(OL, o))
       for (Word k = 0; k < ILE; ++k) CZYTMOD(true, o.MODYF);
     COMMON::ADDOBJ(JAKI, ILE, OL);
-    items::add_weight(static_cast<std::int64_t>(ILE) * o.WAGA);
+    items::add_weight(grams);
   } else {
     EARTH(JAKI, ILE, G1.LOKAC, false);
   }

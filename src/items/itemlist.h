@@ -14,6 +14,11 @@ inline constexpr Word MAX_PIECES = 65000;  // the most pieces one list holds
 // Adds grams to the carried weight (negative: takes them off); the weight is
 // held at the limits of its 32 bits, never wrapped.
 void add_weight(std::int64_t grams);
+// The carried weight can take `grams` more (computed wide): a take that
+// fails this is refused, so the weight always equals what the lists weigh.
+bool weight_fits(std::int64_t grams);
+// Says that the load asked for is more than the weight counter can hold.
+void say_too_heavy();
 }  // namespace items
 
 namespace COMMON {
@@ -57,7 +62,8 @@ void MODOBJSTR(bool PLUS, const std::string& DOS);
 // Gives the player ILE pieces of item JAKI into OL (the carried or the worn
 // list), applying the modifiers per piece when the list's CZYP is 1 (never
 // those of food, drink and potions) and adding the weight; what does not fit
-// falls to the ground. An item outside the
+// (in the list, in the weight counter, or coins in the purse, with their
+// line) falls to the ground. An item outside the
 // catalogue is refused. Always returns 0.
 Word DOSTAJESZPRZEDMIOT(Word JAKI, Word ILE, TOBJLIST& OL);
 // Takes up to ILE pieces of item R out of OL, reverting the modifiers per

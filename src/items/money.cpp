@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "codec/cp1250.h"
 #include "items/itemlist.h"
 #include "state/player.h"
+#include "text/strings.h"
+#include "text/writers.h"
 
 namespace {
 
@@ -34,6 +37,31 @@ namespace items {
 
 LongInt add_saturated(LongInt a, LongInt b) {
   return static_cast<LongInt>(std::clamp<std::int64_t>(std::int64_t(a) + b, kMin, kMax));
+}
+
+LongInt coin_value(Word item) {
+  for (const auto& c : COINS)
+    if (c.item == item) return c.value;
+  return 0;
+}
+
+LongInt purse_room() {
+  std::int64_t sum = 0;
+  for (const auto& c : COINS) sum += std::int64_t(held(c.item)) * c.value;
+  return static_cast<LongInt>(std::max<std::int64_t>(kMax - sum, 0));
+}
+
+void say_purse_room(LongInt room) {
+  TARVIK::PISZLN("Twoja sakiewka pomieści jeszcze tylko "_w + COMMON::SES(room) + " złota."_w);
+}
+
+LongInt gain_gold(LongInt GG) {
+  if (GG <= 0) return 0;
+  const LongInt got = std::min(GG, purse_room());
+  if (got < GG)
+    TARVIK::PISZLN("Twoja sakiewka więcej nie pomieści: bierzesz tylko "_w + COMMON::SES(got) + " złota."_w);
+  if (got > 0) TARVIK::ADDGOLD(got);
+  return got;
 }
 
 }  // namespace items

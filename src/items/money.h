@@ -31,6 +31,17 @@ inline constexpr std::array<Coin, 8> COINS = {{
 // sum of money (the purse's value, the bank balance).
 LongInt add_saturated(LongInt a, LongInt b);
 
+// The value of one piece of a coin item; 0 for any other item.
+LongInt coin_value(Word item);
+// The gold the purse can still take before its value would pass the largest
+// 32-bit amount (so that TARVIK::ILEG never has to hold it at its limit).
+LongInt purse_room();
+// Says that the purse can take no more than `room` gold; for a gain refused whole.
+void say_purse_room(LongInt room);
+// Adds GG gold, or as much of it as the purse can take, saying so when it
+// stops short; returns what was added.
+LongInt gain_gold(LongInt GG);
+
 }  // namespace items
 
 namespace TARVIK {

@@ -48,7 +48,8 @@ bool shop_buys(Byte shop_typ, Byte item_typ);
 LongInt trader_price(LongInt cena, LongInt attitude);
 
 // The unit prices a shop of type shop_typ pays, piece after piece, for n
-// pieces of an item of catalogue price cena while it holds `held` of them.
+// pieces of an item of catalogue price cena while it holds `held` of them
+// (a count below 0 counts as 0).
 // The list ends early with a 0 when the shop would pay nothing for a piece.
 std::vector<LongInt> sale_prices(LongInt cena, Byte shop_typ, LongInt held, LongInt n);
 

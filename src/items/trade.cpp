@@ -121,6 +121,9 @@ LongInt trader_price(LongInt cena, LongInt attitude) {
 }
 
 std::vector<LongInt> sale_prices(LongInt cena, Byte shop_typ, LongInt held, LongInt n) {
+  // A stock count below zero (a hand-written shop file) is no stock at all:
+  // it must not raise the price above the base.
+  held = std::max<LongInt>(held, 0);
   const Extended share = shop_typ == 34 ? 0.8L : 0.3L;
   const Extended b = static_cast<Extended>(cena) - std::trunc(static_cast<Extended>(cena) * share);
   const Extended floor = nearbyintl(b * 0.09L);
@@ -253,8 +256,14 @@ void SPRZEDAJ() {
   }
   std::int64_t total = 0;
   for (LongInt p : prices) total += p;
-  total = haggle(total, +1, "Nic nie wytargowałeś."_w);
-  total = std::min<std::int64_t>(total, std::numeric_limits<LongInt>::max());
+  // A sale the purse cannot take whole is refused before anything moves;
+  // the haggle then adds no more than still fits.
+  const LongInt room = items::purse_room();
+  if (total > room) {
+    items::say_purse_room(room);
+    return;
+  }
+  total = std::min<std::int64_t>(haggle(total, +1, "Nic nie wytargowałeś."_w), room);
   TARVIK::PISZLN("Sprzedajesz "_w + counted_name(o.count, item) + " za " +
                  COMMON::SES(static_cast<LongInt>(total)) + " złotych monet."_w);
   const Word n = static_cast<Word>(o.count);

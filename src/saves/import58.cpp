@@ -127,7 +127,8 @@ void PRZEPISZ(const TGRACZ_V58& old, TGRACZ& nowy) {
   for (int i = 1; i <= 300; ++i) nowy.BOOLE_DRZWI[i] = old.BOOLE_DRZWI[i];
 }
 
-bool KONWERTUJSEWA(Byte K, Word, Word) {
+bool KONWERTUJSEWA(Byte K, Word, Word, bool* TOLD) {
+  if (TOLD) *TOLD = false;
   const std::string mud = v58::path(K, ".mud");
   const std::string target = saves::path(K);
   try {
@@ -238,6 +239,7 @@ bool KONWERTUJSEWA(Byte K, Word, Word) {
     return true;
   } catch (const Refused& r) {
     screen::writeln("Nie można przenieść zapisu z wersji 58: "_w + r.why + ".");
+    if (TOLD) *TOLD = true;
     return false;
   }
 }

@@ -224,7 +224,13 @@ void LOAD(Byte n, bool& failed) {
   };
   if (version < kOldest || version > TARVIK::NR_WERSJI) return refuse();
   if (version == kOldest) {
-    if (KONWSEJW::KONWERTUJSEWA(static_cast<Byte>(slot), kOldest, kFirstUpgraded)) platform::quit(0);
+    bool told = false;
+    if (KONWSEJW::KONWERTUJSEWA(static_cast<Byte>(slot), kOldest, kFirstUpgraded, &told)) platform::quit(0);
+    // The import named what stopped it; the version is no reason to add.
+    if (told) {
+      failed = true;
+      return;
+    }
     return refuse();
   }
 

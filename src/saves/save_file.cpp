@@ -5,6 +5,7 @@
 
 #include "codec/cp1250.h"
 #include "platform/files.h"
+#include "state/brewing.h"
 #include "text/btf.h"
 #include "text/qlist.h"
 #include "text/utf8.h"
@@ -61,6 +62,7 @@ void decode(std::span<const Byte> file, Image& image) {
 void capture(Image& image) {
   Fixed& f = image.fixed;
   f.G1 = G1;
+  keep_mix(ELIK, f.G1);
   f.SHOP = SHOP;
   f.MMM = MMM;
   f.MOBY = MOBY;
@@ -100,6 +102,8 @@ void commit(const Image& image, Commit how, Word version) {
   const Fixed& f = image.fixed;
   const bool from_file = how == Commit::FROM_FILE;
   G1 = f.G1;
+  // Saves of the earlier versions used the spare fields for nothing of ours.
+  ELIK = !from_file || version == TARVIK::NR_WERSJI ? kept_mix(f.G1) : TELIK{};
   if (!from_file) {
     SHOP = f.SHOP;
   } else {

@@ -322,7 +322,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
     }
     case 'm':
       if (a.a1 > 0) {
-        TARVIK::ADDGOLD(a.a1);
+        items::gain_gold(a.a1);
       } else {
         const std::int64_t wanted = -std::int64_t{a.a1};
         const LongInt held = TARVIK::ILEG();

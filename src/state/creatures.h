@@ -2,6 +2,8 @@
 // and the saves.
 #pragma once
 
+#include <limits>
+
 #include "codec/le.h"
 #include "state/itemlist.h"
 #include "state/location.h"
@@ -30,6 +32,11 @@ constexpr void transfer(IO& io, TSMOB& v) {
   io.pad(1);
 }
 static_assert(codec::size_of<TSMOB>() == 16);
+
+// The highest creature level the game's arithmetic holds: the hit points are
+// 15 x the level, the experience for a kill up to 13 x, all in 32 bits. The
+// record compiler refuses levels outside 0..LEVELM_MAX.
+inline constexpr LongInt LEVELM_MAX = std::numeric_limits<LongInt>::max() / 15;
 
 // The state record of one creature (dat/mobydekl.dat, the live table, saves).
 struct TMOBIK {

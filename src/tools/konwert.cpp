@@ -63,11 +63,15 @@ int one_item(const std::vector<std::string>& args) {
 
 int item_file(std::vector<std::string> args) {
   std::string target;
-  if (args.size() == 3 && args[0] == "-o") {
+  if (!args.empty() && args[0] == "-o") {
+    // "-o" takes the next word as its value; without one it is wrong usage,
+    // not a source file named "-o".
+    if (args.size() < 2 || args[1].starts_with('-')) return usage();
     target = args[1];
     args.erase(args.begin(), args.begin() + 2);
   }
-  if (args.size() != 1) return usage();
+  // What is left is the source alone; an option there has no place.
+  if (args.size() != 1 || args[0].starts_with('-')) return usage();
   const std::string& source = args[0];
   auto bytes = platform::files::read_all(source);
   if (!bytes) {

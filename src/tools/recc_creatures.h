@@ -122,7 +122,7 @@ inline void fill_static(Block& b, TSMOB& m) {
 
 inline void fill_state(Block& b, TMOBIK& k) {
   if (Field* f = b.field("lokacja", false)) k.LOKACMOB = square(b, *f);
-  k.LEVELM = b.integer_or<LongInt>("poziom", 0);
+  k.LEVELM = b.integer_or<LongInt>("poziom", 0, 0, LEVELM_MAX);
   k.COMA1 = b.integer_or<LongInt>("bron", 0, 0);
   k.NIECHEC = b.integer_or<LongInt>("niechec", 0);
 }

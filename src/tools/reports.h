@@ -50,6 +50,9 @@ struct TOBJK {
 namespace TESTY {
 
 inline constexpr int MAX_OBJ = 800;  // the tables cover items and records 1..800
+// The highest item a shop's or a creature's list records; only a wielded
+// weapon reaches the table's last entry.
+inline constexpr int MAX_LISTED = MAX_OBJ - 1;
 inline constexpr const char* SHOP_TEXT = "dat/shopinit.dan";
 inline constexpr const char* CREATURE_TEXT = "dat/moby.dan";
 
@@ -70,14 +73,14 @@ inline std::vector<std::string> text_file(const char* name) {
   return COMMON::TEXT_LINES(*bytes);
 }
 
-// Records the items of a list text for a shop or creature: every entry whose
-// number the table covers.
+// Records the items of a list text for a shop or creature: every entry
+// numbered 1..MAX_LISTED.
 inline void record(const std::string& list, LongInt who, Arr<LongInt, 1, MAX_OBJ>& table) {
   TOBJLIST l;
   COMMON::CIAGTOTOBJLIST(list, l);
   for (int e = 1; e <= l.LAST; ++e) {
     const Word n = l.OBJ[e].NUMER;
-    if (n >= 1 && n <= MAX_OBJ) table[n] = who;
+    if (n >= 1 && n <= MAX_LISTED) table[n] = who;
   }
 }
 

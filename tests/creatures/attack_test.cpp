@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "commands/attack.h"
 #include "creatures/fight_fixture.h"
 #include "state/command.h"
@@ -53,6 +55,37 @@ TEST_F(Kontra, LevelArmourAndWeapon) {
                         Case{8, "wyraźnie bardziej"}, Case{2, "dużo bardziej"}})
     EXPECT_NE(compare(c.level).find(std::string("Jesteś ") + c.phrase + " doświadczony"), std::string::npos)
         << c.level;
+}
+
+// Levels, armour and damage at the edges of their 32 bits compare as the
+// numbers they are: twice a level past 2^30 is no negative number.
+TEST_F(Kontra, LevelsAtTheLimitsCompareWithoutWrapping) {
+  constexpr LongInt MAX = std::numeric_limits<LongInt>::max();
+  G1.LEVEL = 5;
+  G1.AC = 0;
+  G1.MODDAM = 10;
+  const struct {
+    LongInt level, moddam, ac;
+    const char* line;
+  } cases[] = {
+      {MAX, 10, 0, "Wydaje ci się, że jesteś słabiej opancerzony oraz słabiej uzbrojony."},
+      {1431655765, 10, 0, "Wydaje ci się, że jesteś słabiej opancerzony oraz słabiej uzbrojony."},
+      {1073741824, MAX, MAX, "Wydaje ci się, że jesteś lepiej opancerzony oraz podobnie uzbrojony."},
+      {0, MAX, MAX, "Wydaje ci się, że jesteś lepiej opancerzony oraz lepiej uzbrojony."},
+      // Twice the lowest level is below the lowest damage, not above it.
+      {std::numeric_limits<LongInt>::min(), std::numeric_limits<LongInt>::min(), MAX,
+       "Wydaje ci się, że jesteś lepiej opancerzony oraz lepiej uzbrojony."},
+  };
+  for (const auto& c : cases) {
+    G1.MODDAM = c.moddam;
+    G1.AC = c.ac;
+    const std::string out = compare(c.level);
+    EXPECT_NE(out.find(c.line), std::string::npos) << c.level << "\n" << out;
+  }
+  G1.MODDAM = 10;
+  G1.AC = 0;
+  EXPECT_NE(compare(MAX).find("Jesteś dużo mniej doświadczony"), std::string::npos);
+  EXPECT_NE(compare(std::numeric_limits<LongInt>::min()).find("Jesteś dużo bardziej doświadczony"), std::string::npos);
 }
 
 TEST_F(Kontra, OnlyWhoIsHereAliveSeenAndNamed) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "items/money.h"
+
 #include "character/levels.h"
 #include "character/needs.h"
 #include "creatures/death.h"
@@ -162,6 +166,23 @@ TEST_F(Death, GoldByClass) {
   const std::string out = kill(thief, false, true);
   EXPECT_EQ(out.find("znajdujesz"), std::string::npos);
   EXPECT_EQ(on_ground(COIN), 180);
+
+  // A purse that holds nearly all it can takes what fits, and says so.
+  constexpr LongInt MAX = std::numeric_limits<LongInt>::max();
+  TOBJ hundred{};
+  hundred.NUMER = 1105;
+  hundred.NAZWA = "talar";
+  hundred.TYP = 39;
+  items({hundred});
+  G1.PRZYSOBIE = TOBJLIST{};
+  TARVIK::ADDGOLD(MAX - 620);
+  ASSERT_EQ(TARVIK::ILEG(), MAX - 620);
+  Creature rich{35, {14, 3}, 1, {"złodziej"_w, "złodzieja"_w, "złodziejowi"_w, "złodzieja"_w, "złodziejem"_w}};
+  queue(Draw::RAND, 600, {0});
+  const std::string full = kill(rich, true, true);
+  EXPECT_NE(full.find("Przy zwłokach znajdujesz 1000 złotych monet."), std::string::npos) << full;
+  EXPECT_NE(full.find("Twoja sakiewka więcej nie pomieści: bierzesz tylko 620 złota."), std::string::npos) << full;
+  EXPECT_EQ(TARVIK::ILEG(), MAX);
 }
 
 TEST_F(Death, TheDeadLeaveTheWorld) {

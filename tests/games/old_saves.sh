@@ -88,6 +88,7 @@ play /zaladuj jan /cp3 <<<"W"
 expect_status 0
 expect_order "Nie mozna przeniesc zapisu z wersji 58: brak pliku zapisy/zapis1.swp." "Blad wczytywania zapisu" \
   "[N] Nowa gra"
+expect_not "Wersja zapisu nie wspierana."
 cmp -s "$save" "$stamped" || check_fail "the version-58 save was changed"
 [ ! -e "$save.v58" ] || check_fail "a copy was made of a save that was not replaced"
 rm -f "$original" "$stamped"

@@ -1,6 +1,7 @@
 // The bank: paying in, paying out and changing money.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "items/bank.h"
@@ -51,12 +52,45 @@ TEST_F(Bank, PayingInMovesThePurseIntoTheAccount) {
   EXPECT_EQ(TARVIK::ILEG(), 95);
 }
 
-TEST_F(Bank, TheBalanceIsHeldAtTheLargestAmountInsteadOfWrapping) {
-  G1.GOLDBANK = std::numeric_limits<LongInt>::max() - 10;
-  purse(100);
-  command(KAVPN2::WPLATA, "100");
-  EXPECT_EQ(G1.GOLDBANK, std::numeric_limits<LongInt>::max());
-  EXPECT_EQ(TARVIK::ILEG(), 0);
+// Gold at the limits of its counters: a deposit the account cannot hold
+// whole, or a withdrawal the purse cannot, is refused with a line that says
+// how much still fits, and moves nothing; what fits exactly goes through.
+TEST_F(Bank, AnAmountTheOtherSideCannotHoldIsRefusedAndMovesNothing) {
+  constexpr LongInt MAX = std::numeric_limits<LongInt>::max();
+  struct Case {
+    const char* what;
+    void (*handler)();
+    LongInt balance, purse;
+    const char* amount;
+    std::string line;
+    LongInt balance_after, purse_after;
+  };
+  const Case cases[] = {
+      {"a deposit past the limit", KAVPN2::WPLATA, MAX - 10, 100, "100",
+       "Bankier mówi \"Konto przyjmie jeszcze tylko 10 złota\"\n", MAX - 10, 100},
+      {"a deposit into a full account", KAVPN2::WPLATA, MAX, 100, "1", "Bankier mówi \"Konto przyjmie jeszcze tylko 0 złota\"\n",
+       MAX, 100},
+      {"a deposit that fits exactly", KAVPN2::WPLATA, MAX - 100, 100, "100", "Wpłacasz na konto 100 złota.\n", MAX, 0},
+      {"the third of three large deposits", KAVPN2::WPLATA, 1999999998, 999999999, "999999999",
+       "Bankier mówi \"Konto przyjmie jeszcze tylko 147483649 złota\"\n", 1999999998, 999999999},
+      {"a withdrawal past the purse", KAVPN2::WYPLATA, 999999999, MAX - 5, "6",
+       "Twoja sakiewka pomieści jeszcze tylko 5 złota.\n", 999999999, MAX - 5},
+      {"a withdrawal that fills the purse", KAVPN2::WYPLATA, 999999999, MAX - 5, "5", "Wypłacasz z konta 5 złota.\n",
+       999999994, MAX},
+      {"a large withdrawal past the purse", KAVPN2::WYPLATA, 999999999, 1999999999, "999999999",
+       "Twoja sakiewka pomieści jeszcze tylko 147483648 złota.\n", 999999999, 1999999999},
+  };
+  for (const Case& c : cases) {
+    G1.GOLDBANK = c.balance;
+    purse(c.purse);
+    ASSERT_EQ(TARVIK::ILEG(), c.purse) << c.what;
+    command(c.handler, c.amount);
+    EXPECT_EQ(output(), c.line) << c.what;
+    EXPECT_EQ(G1.GOLDBANK, c.balance_after) << c.what;
+    EXPECT_EQ(TARVIK::ILEG(), c.purse_after) << c.what;
+    // No gold made or lost on the way.
+    EXPECT_EQ(std::int64_t{G1.GOLDBANK} + TARVIK::ILEG(), std::int64_t{c.balance} + c.purse) << c.what;
+  }
 }
 
 TEST_F(Bank, PayingOutTakesFromTheAccountInTheFewestPieces) {

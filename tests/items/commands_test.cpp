@@ -2,11 +2,14 @@
 // potions, eating and drinking, and the wear-slot queries.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
+#include "character/needs.h"
 #include "codec/cp1250.h"
 #include "items/commands.h"
 #include "items/hand_fixture.h"
+#include "character/needs.h"
 #include "items/money.h"
 #include "state/flags.h"
 
@@ -93,6 +96,83 @@ TEST_F(Commands, APurseIsCountedOutPieceByPiece) {
   const LongInt papers = KAVPN2::ILEPRZEDM(493, G1.PRZYSOBIE);
   EXPECT_GE(papers, 5);
   EXPECT_LE(papers, 9);
+}
+
+// A take whose weight (or, for money, whose value) the counters cannot hold
+// is refused before anything moves; a gift of such pieces puts them on the
+// ground. The carried weight is always what the lists weigh.
+TEST_F(Commands, WhatTheCountersCannotHoldIsNeverTaken) {
+  constexpr LongInt MAX = std::numeric_limits<LongInt>::max();
+  constexpr Word LOAD = 26;
+  std::vector<TOBJ> c = catalogue();
+  c[LOAD - 1] = itemtest::item(LOAD, "ciężar"_w.c_str(), 10, 0, 65535, 1);
+  itemtest::write_catalogue(c);
+  items::reset_cache();
+  struct Case {
+    const char* what;
+    LongInt purse;
+    Word item;
+    LongInt laid;
+    const char* object;
+    std::string line;
+    LongInt taken;
+  };
+  const Case cases[] = {
+      {"33000 pieces of 65535 g", 0, LOAD, 33000, "33000*ciężar", "Tyle nie udźwigniesz.\n", 0},
+      {"32768 pieces of 65535 g", 0, LOAD, 32768, "32768*ciężar", "Podnosisz z ziemi 32768*ciężar.\n", 32768},
+      {"letters worth more than the purse holds", 0, 495, 42950, "42950*list",
+       "Twoja sakiewka pomieści jeszcze tylko 2147483647 złota.\n", 0},
+      {"letters that fill the purse", MAX - 2147450000, 495, 42949, "42949*list",
+       "Podnosisz z ziemi 42949*list kredytowy.\n", 42949},
+      {"a purse that may count out more than fits", MAX - 1000, PURSE, 1, "sakiewka",
+       "Twoja sakiewka pomieści jeszcze tylko 1000 złota.\n", 0},
+  };
+  for (const Case& k : cases) {
+    G1.PRZYSOBIE = TOBJLIST{};
+    G1.PRZYSOBIE.CZYP = 0;
+    G1.UDZWIG = 0;
+    QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
+    LOKOBJ = TLOKOBJLIST{};
+    LOKOBJ.WSP = G1.LOKAC;
+    TARVIK::ADDGOLD(k.purse);
+    ASSERT_EQ(TARVIK::ILEG(), k.purse) << k.what;
+    lay(k.item, k.laid);
+    output();
+    take(k.object);
+    EXPECT_EQ(output(), k.line) << k.what;
+    EXPECT_EQ(KAVPN2::ILEPRZEDM(k.item, G1.PRZYSOBIE) - (k.item == 495 ? k.purse / 50000 : 0), k.taken) << k.what;
+    EXPECT_EQ(KAVPN2::ILEPRZEDM(k.item, LOKOBJ.OL), k.laid - k.taken) << k.what;
+    EXPECT_EQ(G1.UDZWIG, TARVIK::REFRESH_WAGA()) << k.what;
+    EXPECT_GE(G1.UDZWIG, 0) << k.what;
+  }
+
+  // Taken and dropped again, the load leaves no weight behind.
+  G1.PRZYSOBIE = TOBJLIST{};
+  G1.UDZWIG = 0;
+  lay(LOAD, 32768);
+  take("32768*ciężar"_w);
+  EXPECT_EQ(G1.UDZWIG, 32768 * 65535);
+  drop("32768*ciężar"_w);
+  EXPECT_EQ(output(), "Podnosisz z ziemi 32768*ciężar.\nWyrzucasz na ziemię 32768*ciężar.\n");
+  EXPECT_EQ(G1.UDZWIG, 0);
+
+  // Given rather than taken, such pieces land on the ground with the line.
+  QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
+  LOKOBJ = TLOKOBJLIST{};
+  LOKOBJ.WSP = G1.LOKAC;
+  carry(LOAD, 32768);
+  carry(LOAD, 1);
+  EXPECT_EQ(output(), "Tyle nie udźwigniesz.\n");
+  EXPECT_EQ(KAVPN2::ILEPRZEDM(LOAD, G1.PRZYSOBIE), 32768);
+  EXPECT_EQ(KAVPN2::ILEPRZEDM(LOAD, LOKOBJ.OL), 1);
+  EXPECT_EQ(G1.UDZWIG, TARVIK::REFRESH_WAGA());
+  G1.PRZYSOBIE = TOBJLIST{};
+  G1.UDZWIG = 0;
+  TARVIK::ADDGOLD(MAX - 50);
+  carry(HUNDRED);
+  EXPECT_EQ(output(), "Twoja sakiewka pomieści jeszcze tylko 50 złota.\n");
+  EXPECT_EQ(TARVIK::ILEG(), MAX - 50);
+  EXPECT_EQ(KAVPN2::ILEPRZEDM(HUNDRED, LOKOBJ.OL), 1);
 }
 
 TEST_F(Commands, StrengthLevelAndSlotDecideWhatCanBeWorn) {

@@ -2,6 +2,8 @@
 // selling.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "codec/cp1250.h"
@@ -54,6 +56,10 @@ TEST(TradePrices, EachPieceSoldPaysLessTheMoreTheShopHolds) {
       {"a gem shop pays a fifth", 100, 34, 0, 2, {20, 18}},
       {"a price above 16 bits is paid whole", 100000, 3, 0, 1, {70000}},
       {"nothing for nothing", 0, 3, 0, 3, {0}},
+      // A hand-written shop file may hold a count below zero: it is no stock.
+      {"a negative stock pays the base", 8, 3, -1000, 1, {6}},
+      {"a negative stock pays less for the next piece", 100, 3, -1, 2, {70, 63}},
+      {"the lowest count pays the base", 8, 3, std::numeric_limits<LongInt>::min(), 1, {6}},
   };
   for (const auto& c : cases) EXPECT_EQ(items::sale_prices(c.cena, c.shop_typ, c.held, c.pieces), c.prices) << c.what;
   const Prices ten = items::sale_prices(7, 3, 0, 10);
@@ -335,6 +341,66 @@ TEST_F(Trade, HagglingPutsUpToATenthOnWhenSelling) {
   ASSERT_EQ(out.rfind("Targujesz się do upadłego.\nSprzedajesz 3*miecz za ", 0), 0u) << out;
   EXPECT_GE(TARVIK::ILEG(), 227 + 1);
   EXPECT_LE(TARVIK::ILEG(), 227 + 22);
+}
+
+// A sale whose total the purse cannot hold is refused with the room left,
+// and nothing moves; a total that fits exactly is paid whole.
+TEST_F(Trade, ASaleThePurseCannotHoldIsRefusedAndMovesNothing) {
+  constexpr LongInt MAX = std::numeric_limits<LongInt>::max();
+  constexpr Word GEM = 36;
+  std::vector<TOBJ> c = tradetest::catalogue();
+  c[GEM - 1] = itemtest::item(GEM, "klejnot", 10, 0, 10, MAX);
+  itemtest::write_catalogue(c);
+  items::reset_cache();
+  shop(4, IRON, 10, {});
+  const struct {
+    const char* what;
+    LongInt purse;
+    Word pieces;
+    const char* object;
+    std::string line;
+    LongInt purse_after;
+  } cases[] = {
+      // 1503238553 for the first piece, 1352914698 for the second.
+      {"two pieces past the limit", 0, 2, "2*klejnot", "Twoja sakiewka pomieści jeszcze tylko 2147483647 złota.\n", 0},
+      {"one piece that fits", 0, 1, "klejnot", "Sprzedajesz klejnot za 1503238553 złotych monet.\n", 1503238553},
+      {"one piece past a full purse", MAX - 100, 1, "klejnot", "Twoja sakiewka pomieści jeszcze tylko 100 złota.\n",
+       MAX - 100},
+      {"a pot that fills the purse", MAX - 5, 1, "garnek", "Sprzedajesz garnek za 5 złotych monet.\n", MAX},
+      {"a pot past the purse", MAX - 4, 1, "garnek", "Twoja sakiewka pomieści jeszcze tylko 4 złota.\n", MAX - 4},
+  };
+  for (const auto& k : cases) {
+    SHOP[4].LIST = TOBJLIST{};
+    pay(k.purse);
+    ASSERT_EQ(TARVIK::ILEG(), k.purse) << k.what;
+    carry(GEM, 2);
+    carry(CHEAP, 1);
+    const TSHOPY shops = SHOP;
+    command("sprzedaj", k.object);
+    EXPECT_EQ(output(), k.line) << k.what;
+    EXPECT_EQ(TARVIK::ILEG(), k.purse_after) << k.what;
+    const bool sold = k.purse_after != k.purse;
+    if (!sold) {
+      EXPECT_EQ(SHOP, shops) << k.what;
+    }
+    const Word item = std::string(k.object).find("garnek") != std::string::npos ? CHEAP : GEM;
+    const LongInt had = item == GEM ? 2 : 1;
+    EXPECT_EQ(KAVPN2::ILEPRZEDM(item, G1.PRZYSOBIE), sold ? had - k.pieces : had) << k.what;
+    EXPECT_EQ(KAVPN2::ILEPRZEDM(item, SHOP[4].LIST), sold ? k.pieces : 0) << k.what;
+  }
+}
+
+// A shop whose file holds a count below zero pays the base for the first piece.
+TEST_F(Trade, ANegativeStockCountPaysNoMoreThanTheBase) {
+  shop(4, IRON, 3, {});
+  SHOP[4].LIST.LAST = 1;
+  SHOP[4].LIST.OBJ[1] = {DAGGER, -1000};
+  pay(0);
+  carry(DAGGER);
+  command("sprzedaj", "sztylet");
+  // Price 30: a base of 21.
+  EXPECT_EQ(output(), "Sprzedajesz sztylet za 21 złotych monet.\n");
+  EXPECT_EQ(TARVIK::ILEG(), 21);
 }
 
 }  // namespace

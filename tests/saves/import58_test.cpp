@@ -353,14 +353,17 @@ TEST_F(Import58, AFileSetThatCannotBeReadIsReportedAndNothingIsWritten) {
     EXPECT_TRUE(bytes_now() == memory) << c.what;
     const std::string out = text.take();
     const std::string said = "Nie można przenieść zapisu z wersji 58: "_w;
+    // One line says why: the import's own, or the loader's when the import
+    // had nothing to say.
     if (c.message.empty()) {
       EXPECT_EQ(out.find(said), std::string::npos) << c.what << "\n" << out;
+      EXPECT_NE(out.find("Wersja zapisu nie wspierana."), std::string::npos) << c.what;
     } else {
       EXPECT_NE(savetest::squeezed(out).find(savetest::squeezed(said + w(c.message))), std::string::npos)
           << c.what << "\n"
           << out;
+      EXPECT_EQ(out.find("Wersja zapisu nie wspierana."), std::string::npos) << c.what << "\n" << out;
     }
-    EXPECT_NE(out.find("Wersja zapisu nie wspierana."), std::string::npos) << c.what;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "codec/cp1250.h"
 #include "saves/save_file.h"
 #include "saves/save_fixture.h"
+#include "state/brewing.h"
 #include "state/quests.h"
 #include "text/qlist.h"
 #include "text/codepage.h"
@@ -130,6 +131,64 @@ TEST_F(SaveGame, ASaveWrittenAgainLoadsItsNewContent) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(G1.CZAS, 3000);
   EXPECT_EQ(G1.IMIE, "Ala");
+  text.take();
+}
+
+// The brewing mix travels with the game: the vial and the ingredients taken
+// from the player come back with flag 10. A save with nothing in its spare
+// fields (every earlier one) loads with an empty mix; a place a damaged file
+// holds outside the item numbers is empty.
+TEST_F(SaveGame, TheBrewingMixComesBackWithTheGame) {
+  struct Reset {
+    ~Reset() { ELIK = TELIK{}; }
+  } reset;
+  auto mix = [](Word vial, std::initializer_list<Word> places) {
+    TELIK e;
+    e.POJ = vial;
+    int k = 1;
+    for (Word w : places) e.MIKSTURA[k++] = w;
+    return e;
+  };
+  const struct {
+    const char* what;
+    TELIK mix;
+  } cases[] = {
+      {"a vial and two herbs", mix(299, {300, 300})},
+      {"every place filled", mix(65535, {1, 2, 3, 4, 5, 6, 7, 65535})},
+      {"ingredients poured in before a vial", mix(0, {0, 0, 0, 0, 731})},
+      {"nothing", mix(0, {})},
+  };
+  for (const auto& c : cases) {
+    ELIK = c.mix;
+    BOOLE[FLAG::WARZENIE] = 1;
+    write_save(1, "Ala");
+    ELIK = mix(5, {5});
+    blank();
+    bool failed = false;
+    MAIN::LOAD(1, failed);
+    ASSERT_FALSE(failed) << c.what;
+    EXPECT_EQ(ELIK.POJ, c.mix.POJ) << c.what;
+    EXPECT_EQ(ELIK.MIKSTURA, c.mix.MIKSTURA) << c.what;
+    EXPECT_EQ(BOOLE[FLAG::WARZENIE], 1) << c.what;
+  }
+  // Where the mix lies: the vial at offset 7570, places 1..4 after it, places
+  // 5..8 as 32-bit numbers from offset 7580.
+  ELIK = mix(299, {300, 301, 302, 303, 304, 305});
+  write_save(1, "Ala");
+  auto f = file(1);
+  EXPECT_EQ(f[7570] | f[7571] << 8, 299);
+  EXPECT_EQ(f[7578] | f[7579] << 8, 303);
+  EXPECT_EQ(f[7584] | f[7585] << 8, 305);
+  for (int k = 7580; k < 7584; ++k) f[k] = 0xFF;  // place 5 holds -1
+  put(1, f);
+  blank();
+  bool failed = false;
+  MAIN::LOAD(1, failed);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(ELIK.POJ, 299);
+  EXPECT_EQ(ELIK.MIKSTURA[4], 303);
+  EXPECT_EQ(ELIK.MIKSTURA[5], 0);
+  EXPECT_EQ(ELIK.MIKSTURA[6], 305);
   text.take();
 }
 
@@ -371,7 +430,8 @@ TEST_F(SaveGame, OtherVersionsAreRefused) {
                   std::string::npos,
               version == 58)
         << out;
-    EXPECT_NE(out.find("\nWersja zapisu nie wspierana.\n"), std::string::npos) << out;
+    // The import that said why it refused is the only line of the refusal.
+    EXPECT_EQ(out.find("\nWersja zapisu nie wspierana.\n") != std::string::npos, version != 58) << out;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "creatures/questslots.h"
 #include "fixture.h"
 #include "items/itemlist.h"
@@ -77,6 +79,17 @@ TEST_F(Actions, GoldGivenAndTakenAtMostAllThereIs) {
   EXPECT_EQ(TARVIK::ILEG(), 200);
   MAIN::ZROB("~zrob.m.-2147483648");
   EXPECT_EQ(TARVIK::ILEG(), 0);
+  output();
+  // Gold the purse cannot hold is not given: the gift stops at what fits and says so.
+  MAIN::ZROB("~zrob.m.999999999");
+  MAIN::ZROB("~zrob.m.999999999");
+  EXPECT_EQ(output(), "");
+  MAIN::ZROB("~zrob.m.999999999");
+  EXPECT_EQ(output(), "Twoja sakiewka więcej nie pomieści: bierzesz tylko 147483649 złota.\n");
+  EXPECT_EQ(TARVIK::ILEG(), std::numeric_limits<LongInt>::max());
+  MAIN::ZROB("~zrob.m.1");
+  EXPECT_EQ(output(), "Twoja sakiewka więcej nie pomieści: bierzesz tylko 0 złota.\n");
+  EXPECT_EQ(TARVIK::ILEG(), std::numeric_limits<LongInt>::max());
 }
 
 TEST_F(Actions, TheQuestCounter) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 #include <regex>
 
@@ -361,6 +363,22 @@ TEST_F(Bureau, TheRewardOfALevelFourCharacter) {
   }
   EXPECT_GT(exp.size(), 5u);
   EXPECT_GT(gold.size(), 15u);
+}
+
+// A reward the purse cannot hold whole stops at what fits, with a line.
+TEST_F(Bureau, ARewardStopsAtWhatThePurseHolds) {
+  constexpr LongInt MAX = std::numeric_limits<LongInt>::max();
+  job(3);
+  G1.QUESTBT.ILECZASU = 0;
+  BOOLE[4] = 1;
+  G1.LEVEL = 4;
+  G1.PRZYSOBIE = TOBJLIST{};
+  TARVIK::ADDGOLD(MAX - 10);  // every reward of level 4 is 50 or more
+  ASSERT_EQ(TARVIK::ILEG(), MAX - 10);
+  const std::string out = command(MAIN::zdaj_zadanie);
+  EXPECT_TRUE(has(out, "Twoja sakiewka więcej nie pomieści: bierzesz tylko 10 złota.")) << out;
+  EXPECT_TRUE(has(out, "Nagroda za wykonanie zadania: ")) << out;
+  EXPECT_EQ(TARVIK::ILEG(), MAX);
 }
 
 }  // namespace

@@ -250,7 +250,9 @@ TEST_F(KonwertTool, RacesCodesAndUsage) {
   r = konwert("cecha a '*' q Z");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "a: 4\n*: 33\nq: 49\nZ: 0 (no attribute of that code)\n");
-  for (const char* args : {"", "przedmiot 1 2", "rasa", "nic", "przedmioty"}) {
+  // An option without its value, or doubled, is wrong usage, never a source file named "-o".
+  for (const char* args : {"", "przedmiot 1 2", "rasa", "nic", "przedmioty", "przedmioty -o", "przedmioty -o x.rec",
+                           "przedmioty -o x.rec -o", "przedmioty -o -o x.txt", "przedmioty x.txt -o"}) {
     r = konwert(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.out.find("usage: konwert przedmiot NUMER"), std::string::npos) << r.out;

@@ -80,6 +80,13 @@ TEST(ReccCreatures, FaultsAreReportedAtTheirLines) {
        "f.rec:2: 'lokacja': '(1,-2,3)' is not a square (x,y,z)"},
       {recc::creatures::state_kind(), "nr: 2\nlokacja: (1,2,70000)\n", "f.rec:2: 'lokacja': 70000 outside 0..65535"},
       {recc::creatures::state_kind(), "nr: 2\nbron: -1\n", "f.rec:2: 'bron': -1 outside 0..2147483647"},
+      // The game makes up to 15 x the level in 32 bits.
+      {recc::creatures::state_kind(), "nr: 2\npoziom: 2147483647\n", "f.rec:2: 'poziom': 2147483647 outside 0..143165576"},
+      {recc::creatures::state_kind(), "nr: 2\npoziom: 1431655765\n", "f.rec:2: 'poziom': 1431655765 outside 0..143165576"},
+      {recc::creatures::state_kind(), "nr: 2\npoziom: 143165577\n", "f.rec:2: 'poziom': 143165577 outside 0..143165576"},
+      {recc::creatures::state_kind(), "nr: 2\npoziom: -1\n", "f.rec:2: 'poziom': -1 outside 0..143165576"},
+      {recc::creatures::template_kind(), "nazwa: a\nrasa: 1\npoziom: 2147483647\n",
+       "f.rec:3: 'poziom': 2147483647 outside 0..143165576"},
       {recc::creatures::area_list_kind(), "moby: 1\n", "f.rec:1: missing field 'kraina'"},
       {recc::creatures::area_list_kind(), "kraina: dlugiekrainy\n",
        "f.rec:1: 'kraina': text of 12 characters, at most 8"},

@@ -30,12 +30,28 @@ TEST_F(Reports, ShopsLaterLinesWin) {
   EXPECT_EQ(output(), "Ladowanie ze sklepow...gotowe.\n");
   EXPECT_EQ(TESTY::OBJ_SKLEPY[5], 3);
   EXPECT_EQ(TESTY::OBJ_SKLEPY[7], 4);
-  EXPECT_EQ(TESTY::OBJ_SKLEPY[800], 4);
+  EXPECT_EQ(TESTY::OBJ_SKLEPY[800], 0);  // a list records items 1..799 only
   EXPECT_EQ(TESTY::OBJ_SKLEPY[12], 0);
   EXPECT_EQ(TESTY::OBJ_SKLEPY[22], 6);
   LongInt recorded = 0;
   for (LongInt v : TESTY::OBJ_SKLEPY) recorded += v != 0;
-  EXPECT_EQ(recorded, 4);
+  EXPECT_EQ(recorded, 3);
+}
+
+// Item 800 is the table's last entry: a shop's or a creature's list never
+// records it, a wielded weapon does.
+TEST_F(Reports, ListsRecordItemsUpTo799AndWeaponsUpTo800) {
+  shops("7-0-800;\n7-0-799;\n");
+  creatures("3\n800;799;\n");
+  TESTY::CHECKSHOP();
+  TESTY::CHECKMOBY();
+  EXPECT_EQ(TESTY::OBJ_SKLEPY[800], 0);
+  EXPECT_EQ(TESTY::OBJ_SKLEPY[799], 7);
+  EXPECT_EQ(TESTY::OBJ_MOBY[800], 0);
+  EXPECT_EQ(TESTY::OBJ_MOBY[799], 3);
+  MOBY[4].COMA1 = 800;
+  TESTY::CHECKMOBY();
+  EXPECT_EQ(TESTY::OBJ_MOBY[800], 4);
 }
 
 TEST_F(Reports, CreaturesAndTheirWeapons) {
