@@ -82,7 +82,7 @@ void lose_experience() {
 // Every effect that time or a source would end; permanent ones stay.
 void end_effects() {
   BOOLE[FLAG::TEKST] = 0;
-  for (LongInt kind : {1L, -1L}) {
+  for (LongInt kind : {LongInt{1}, LongInt{-1}}) {
     for (int s = 1; s <= effects::SLOTS; ++s) {
       const TCZARSLOT& slot = G1.CZARKI[s];
       if (slot.NUMER <= 0) continue;

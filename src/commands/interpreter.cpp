@@ -162,7 +162,7 @@ void cheat_words(std::string& line, LineFrom from) {
     LongInt nr = COMMON::LICZB(ROZKAZ[2]);
     // The catalogue refuses a number it does not hold, with its own message.
     if (nr >= 1 && nr <= 65535)
-      KAVPN2::DOSTAJESZPRZEDMIOT(nr, 1, G1.PRZYSOBIE);
+      KAVPN2::DOSTAJESZPRZEDMIOT(static_cast<Word>(nr), 1, G1.PRZYSOBIE);
     else
       bare_line("Nie ma przedmiotu o numerze " + COMMON::SES(nr) + ".");
   }

@@ -86,7 +86,7 @@ bool flight() {
     TARVIK::PISZLN("Stąd się nie da uciec!!"_w);
     return false;
   }
-  const Word k = fight::rand(static_cast<Word>(exits.size())) % exits.size();
+  const Word k = static_cast<Word>(fight::rand(static_cast<Word>(exits.size())) % exits.size());
   return MAIN::IDZIEM(exits[k]);
 }
 

@@ -32,8 +32,9 @@ ClockState& state() {
 TimeOfDay now() {
   ClockState& s = state();
   if (s.is_virtual) {
-    std::uint64_t cs = (static_cast<std::uint64_t>(s.start.hour) * 3600 + s.start.minute * 60 +
-                        s.start.second) * 100 + s.start.hundredths + s.elapsed_ms / 10;
+    const auto part = [](int v) { return static_cast<std::uint64_t>(v); };
+    std::uint64_t cs = (part(s.start.hour) * 3600 + part(s.start.minute) * 60 + part(s.start.second)) * 100 +
+                       part(s.start.hundredths) + s.elapsed_ms / 10;
     cs %= 24ull * 3600 * 100;
     return TimeOfDay{static_cast<int>(cs / 360000), static_cast<int>(cs / 6000 % 60),
                      static_cast<int>(cs / 100 % 60), static_cast<int>(cs % 100)};

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     else WALKAU::TEST_ADVANCE(G1, static_cast<Byte>(*levels));
     BOOLE[FLAG::TEKST] = 1;
     if (platform::term::wherex() != 1) screen::newline();  // after what is written past the writers
-    if (percent >= 0) G1.HP = G1.HPS * percent / 100.0;
+    if (percent >= 0) G1.HP = G1.HPS * static_cast<double>(percent) / 100.0;
     summary(WALKAU::GETKLAWWALKA(G1));
     return 0;
   });

@@ -196,7 +196,7 @@ class Converter {
       if (i == 1 && n < 0) error("the price " + f + " is below 0");
       if (widths[i - 1] && (n < 0 || n > widths[i - 1]))
         warn("the " + std::string(names[i - 1]) + " " + f + " does not fit 0.." + std::to_string(widths[i - 1]) +
-             ": " + std::to_string(static_cast<unsigned long long>(n) % (widths[i - 1] + 1)));
+             ": " + std::to_string(static_cast<unsigned long long>(n) % static_cast<unsigned long long>(widths[i - 1] + 1)));
     }
   }
 

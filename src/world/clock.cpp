@@ -47,7 +47,7 @@ void colour(int c) { platform::term::set_color(c); }
 void heal_wounds() {
   for (MOBIK2& m : MMM) {
     if (m.MOBNR < 1 || m.MOBNR > 1500) continue;
-    m.HAP += 0.03L * MOBY[m.MOBNR].LEVELM;
+    m.HAP = static_cast<Real>(m.HAP + 0.03L * MOBY[m.MOBNR].LEVELM);
   }
   for (MOBIK2& m : MMM) {
     if (m.MOBNR < 1 || m.MOBNR > 1500) continue;
