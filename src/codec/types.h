@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 using Byte = std::uint8_t;
 using ShortInt = std::int8_t;
@@ -20,15 +21,34 @@ using Extended = long double;  // what rules compute in
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the game's rules are evaluated in 80-bit extended precision");
 
-// a + b held within the range of Int instead of overflowing: counters of the
-// player record come from a save and may stand anywhere in their range.
+// The one way a wide value is put into a record's width: held at the nearest
+// end of Int's range instead of wrapping. Values from saves and scripts meet
+// the game's arithmetic anywhere in their range, so a sum is computed wide
+// (64 bits, or extended precision) and then held here. A real that is not a
+// number gives 0.
+template <class Int, class Wide>
+constexpr Int saturate(Wide v) {
+  static_assert(std::is_integral_v<Int> && sizeof(Int) <= 4, "for the record widths");
+  constexpr Int lo = std::numeric_limits<Int>::min(), hi = std::numeric_limits<Int>::max();
+  if constexpr (std::is_floating_point_v<Wide>) {
+    static_assert(sizeof(Wide) >= 8, "a real wide enough to hold every Int");
+    if (v != v) return 0;
+    if (v >= static_cast<Wide>(hi)) return hi;
+    if (v <= static_cast<Wide>(lo)) return lo;
+    return static_cast<Int>(v);
+  } else {
+    static_assert(std::is_signed_v<Wide> && sizeof(Wide) == 8, "a sum computed in 64 bits");
+    if (v > static_cast<Wide>(hi)) return hi;
+    if (v < static_cast<Wide>(lo)) return lo;
+    return static_cast<Int>(v);
+  }
+}
+
+// a + b held within the range of Int: counters of the player record come
+// from a save and may stand anywhere in their range.
 template <class Int>
 constexpr Int add_sat(Int a, long long b) {
-  static_assert(sizeof(Int) <= 4, "for the record widths");
-  long long r = static_cast<long long>(a) + b;
-  if (r > static_cast<long long>(std::numeric_limits<Int>::max())) r = std::numeric_limits<Int>::max();
-  if (r < static_cast<long long>(std::numeric_limits<Int>::min())) r = std::numeric_limits<Int>::min();
-  return static_cast<Int>(r);
+  return saturate<Int>(static_cast<long long>(a) + b);
 }
 
 // An index that escaped every check on its way in. Callers check indexes from

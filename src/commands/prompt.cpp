@@ -24,15 +24,6 @@ namespace {
 constexpr std::size_t kPromptMax = 80;  // the expanded template
 constexpr std::size_t kValueMax = 9;    // each placeholder's value
 
-LongInt clamp_to_longint(long double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= static_cast<long double>(std::numeric_limits<LongInt>::max()))
-    return std::numeric_limits<LongInt>::max();
-  if (x <= static_cast<long double>(std::numeric_limits<LongInt>::min()))
-    return std::numeric_limits<LongInt>::min();
-  return static_cast<LongInt>(x);
-}
-
 std::string number(long long n) {
   if (n > std::numeric_limits<LongInt>::max()) n = std::numeric_limits<LongInt>::max();
   if (n < std::numeric_limits<LongInt>::min()) n = std::numeric_limits<LongInt>::min();
@@ -42,14 +33,14 @@ std::string number(long long n) {
 }
 
 // A real value truncated toward zero.
-std::string whole(double x) { return number(clamp_to_longint(std::trunc(static_cast<long double>(x)))); }
+std::string whole(double x) { return number(saturate<LongInt>(std::trunc(static_cast<long double>(x)))); }
 
 // part / max × 100 in double precision, truncated. A maximum of 0 (a fresh
 // record, a character without mana) shows 0 rather than a division by zero.
 std::string percent(double part, double max) {
   if (max == 0.0) return number(0);
   double r = part / max * 100.0;
-  return number(clamp_to_longint(std::trunc(static_cast<long double>(r))));
+  return number(saturate<LongInt>(std::trunc(static_cast<long double>(r))));
 }
 
 // The value of placeholder marker+letter, or false for a letter it does not know.
@@ -137,7 +128,7 @@ void PROMPT() {
     const LongInt room = 3 * static_cast<LongInt>(G1.KONDYCJA);
     LongInt air = 0;
     if (room != 0)
-      air = clamp_to_longint(std::nearbyint(static_cast<long double>(G1.LICZT) / room * 100.0L));
+      air = saturate<LongInt>(std::nearbyint(static_cast<long double>(G1.LICZT) / room * 100.0L));
     PROMPTS += " {k:9}(" + COMMON::SES(air) + "%) ";
   }
   TARVIK::PISZ2(PROMPTS);

@@ -32,11 +32,6 @@ using Wide = std::int64_t;
 constexpr LongInt kZnakAresztu = -8000;  // NIECHEC of a creature made hostile by a resisted arrest
 constexpr ShortInt kReputacjaAresztu = -115;
 
-LongInt saturated(Wide v) {
-  return static_cast<LongInt>(
-      std::clamp<Wide>(v, std::numeric_limits<LongInt>::min(), std::numeric_limits<LongInt>::max()));
-}
-
 Wide niechec(const TSMOB& m) { return m.NUMER >= 1 && m.NUMER <= MOBY_MAX ? MOBY[m.NUMER].NIECHEC : 0; }
 
 // The creature's alignment scaled to the player's range, the player's own,
@@ -163,7 +158,7 @@ LongInt WYLICZAGRESJE(const TSMOB& m) {
     a += niechec(m);
   }
   a = std::clamp<Wide>(a, -10000, 10000);
-  return saturated(a + niechec(m));
+  return saturate<LongInt>(a + niechec(m));
 }
 
 LongInt WYLICZNIECHEC(const TSMOB& m) {
@@ -180,7 +175,7 @@ LongInt WYLICZNIECHEC(const TSMOB& m) {
     if (m.REPUT < -50 && G1.REPUT < -50) a -= static_cast<Wide>(G1.REPUT) * 50;
     a += niechec(m);
   }
-  return saturated(a);
+  return saturate<LongInt>(a);
 }
 
 }  // namespace TARVIK

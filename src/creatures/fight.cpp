@@ -222,7 +222,7 @@ bool start(Word qakp, bool& gadmoby) {
   for (MOBIK2& m : MMM) m.REMOVAL = false;
   BOOLE[FLAG::NOWA_WALKA] = 0;
   BOOLE[FLAG::OPATRZONY] = 0;
-  MOBY[qakp].NIECHEC -= 5000;
+  MOBY[qakp].NIECHEC = add_sat(MOBY[qakp].NIECHEC, -5000);
   const TSMOB m = record(qakp);
   if (PROFF2::CZY2(MOBCODE::STRAZNIK, m)) {
     COMMON::MODSHORTINT(G1.REPUT, -30);

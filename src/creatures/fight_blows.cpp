@@ -405,7 +405,7 @@ Blows player_strikes() {
       if (retreats(t, tm)) {
         LICZNIK = 0;
         TARVIK::PISZLN(COMMON::ZDUZEJ(PM.str()) + " wycofuje się z walki."_w);
-        MOBY[t].NIECHEC += 5000;
+        MOBY[t].NIECHEC = add_sat(MOBY[t].NIECHEC, 5000);
         MOBS::SUNMOBA2(static_cast<Word>(t), '0');
         if (!out_of_fight(t)) return Blows::NO_ENEMY;
         QA = 0;

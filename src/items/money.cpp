@@ -35,10 +35,6 @@ Word take(Word item, Word n) { return KAVPN2::TRACISZPRZEDMIOT(item, n, G1.PRZYS
 
 namespace items {
 
-LongInt add_saturated(LongInt a, LongInt b) {
-  return static_cast<LongInt>(std::clamp<std::int64_t>(std::int64_t(a) + b, kMin, kMax));
-}
-
 LongInt coin_value(Word item) {
   for (const auto& c : COINS)
     if (c.item == item) return c.value;

@@ -27,10 +27,6 @@ inline constexpr std::array<Coin, 8> COINS = {{
     {500, 1},
 }};
 
-// a + b, held at the limits of a 32-bit amount instead of wrapping; for every
-// sum of money (the purse's value, the bank balance).
-LongInt add_saturated(LongInt a, LongInt b);
-
 // The value of one piece of a coin item; 0 for any other item.
 LongInt coin_value(Word item);
 // The gold the purse can still take before its value would pass the largest

@@ -65,12 +65,6 @@ struct Action {
   void refuse(const std::string& why) const { screen::writeln("Błąd w akcji \""_w + line + "\": " + why); }
 };
 
-LongInt clamp32(std::int64_t v) {
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<LongInt>(v);
-}
-
 // The number of a quest for its flags: its first four characters.
 LongInt quest_number(const TQUEST& q) { return COMMON::LICZB(q.CIAG.str().substr(0, 4)); }
 
@@ -151,7 +145,7 @@ void counter(const Action& a, QPOINTER running) {
     target->COUNT = 0;
   } else if (COMMON::CZYLICZB(command)) {
     const LongInt n = COMMON::LICZB(command);
-    target->COUNT = command[0] == '+' || command[0] == '-' ? clamp32(std::int64_t{target->COUNT} + n) : n;
+    target->COUNT = command[0] == '+' || command[0] == '-' ? add_sat(target->COUNT, n) : n;
   }
 }
 
@@ -382,7 +376,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
       if (quest) quest->REJESTRED = false;
       break;
     case 'n':
-      if (a.in_range(a.a1, 1, MOBY_MAX, "stworzenie")) MOBY[a.a1].NIECHEC = clamp32(std::int64_t{MOBY[a.a1].NIECHEC} + a.a2);
+      if (a.in_range(a.a1, 1, MOBY_MAX, "stworzenie")) MOBY[a.a1].NIECHEC = add_sat(MOBY[a.a1].NIECHEC, a.a2);
       break;
     case 'p':
       COMMON::MODSHORTINT(G1.REPUT, a.a1);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "codec/cp1250.h"
 #include "codec/le.h"
+#include "codec/types.h"
 
 namespace {
 
@@ -120,6 +123,25 @@ TEST(GameText, LiteralsAreWindows1250) {
   ASSERT_EQ(s.size(), sizeof expect);
   for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(static_cast<unsigned char>(s[i]), expect[i]) << i;
   EXPECT_EQ("ĄĆĘŁŃÓŚŹŻ"_w, "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF");
+}
+
+// Every wide value put into a record's width goes through one helper: held
+// at the nearest end of the range, a real that is no number giving 0.
+TEST(Saturate, HoldsWideValuesWithinTheWidth) {
+  constexpr long long kTop = std::numeric_limits<LongInt>::max();
+  constexpr long long kBottom = std::numeric_limits<LongInt>::min();
+  EXPECT_EQ(saturate<LongInt>(kTop + 1), kTop);
+  EXPECT_EQ(saturate<LongInt>(kBottom - 5000), kBottom);
+  EXPECT_EQ(saturate<LongInt>(-17LL), -17);
+  EXPECT_EQ(saturate<Word>(70000LL), 65535);
+  EXPECT_EQ(saturate<Word>(-1LL), 0);
+  EXPECT_EQ(saturate<ShortInt>(200LL), 127);
+  EXPECT_EQ(saturate<LongInt>(3.0e12L), kTop);
+  EXPECT_EQ(saturate<LongInt>(-3.0e12L), kBottom);
+  EXPECT_EQ(saturate<LongInt>(-2.9L), -2);  // toward zero, as a cut
+  EXPECT_EQ(saturate<LongInt>(std::numeric_limits<long double>::quiet_NaN()), 0);
+  EXPECT_EQ(add_sat<LongInt>(static_cast<LongInt>(kBottom), -5000), kBottom);
+  EXPECT_EQ(add_sat<Byte>(250, 10), 255);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // gets back for a blow taken.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "creatures/arealist.h"
 #include "creatures/fight.h"
 #include "creatures/fight_fixture.h"
@@ -201,6 +203,23 @@ TEST_F(Blows, ACreatureRetreats) {
   G1.HP = 104;
   LICZNIK = 5;
   EXPECT_EQ(fight::player_strikes(), fight::Blows::NO_ENEMY);
+}
+
+// The dislike a retreat adds is held at its top: a save or a script may have
+// left it anywhere in its range.
+TEST_F(Blows, ARetreatAtTheTopOfTheDislikeStaysThere) {
+  creatures({boar(30, 10, {15, 13, 46, MOBCODE::WEDRUJE}), boar(31, 10)});
+  MAIN::LOADMOB(30);
+  MOBS::MODHPMOB(30, 19.5 - fight::hp(30));
+  for (auto& w : WALKAA) w = TWALKA{};
+  WALKAA[1] = TWALKA{0, 30, true};
+  WALKAA[2] = TWALKA{30, 0, false};
+  WALKAA[3] = TWALKA{31, 0, false};
+  G1.HP = 104;
+  LICZNIK = 5;
+  MOBY[30].NIECHEC = std::numeric_limits<LongInt>::max() - 10;
+  EXPECT_EQ(fight::player_strikes(), fight::Blows::RAN_TO_END);
+  EXPECT_EQ(MOBY[30].NIECHEC, std::numeric_limits<LongInt>::max());
 }
 
 }  // namespace

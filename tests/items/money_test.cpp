@@ -115,7 +115,7 @@ TEST(MoneySums, AddSaturated) {
       {2, 3, 5},           {2000000000, 2000000000, kMax}, {kMax, 1, kMax},
       {-5, 3, -2},         {kMin, -1, kMin},               {kMax, kMin, -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(items::add_saturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
+  for (const auto& c : cases) EXPECT_EQ(add_sat(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST_F(Money, SortingMovesTheCoinsToTheEnd) {
