@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/files.h"
 #include "state/aliases.h"
 #include "state/arealist.h"
 #include "state/brewing.h"
@@ -80,6 +81,9 @@ void reset() {
   QUESTT = LISTTQUEST{};
   SWIAT.POJEMNIKI.reset();
   SWIAT.LOKOBJE.reset();
+  // The held copies of data files are read again: a test may have put
+  // other files in their place.
+  platform::files::forget_held();
   for (void (*forget)() : hooks()) forget();
 }
 

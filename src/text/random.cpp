@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/terminal.h"
+#include "state/reset.h"
 #include "text/strings.h"
 
 namespace {
@@ -16,6 +17,11 @@ std::mt19937& generator() {
 }
 LongWord g_used_seed = 0;
 bool g_seeded = false;
+// The next draw starts the generator from RandSeed, as in a new process.
+const state::OnReset forget_seeding{[] {
+  g_used_seed = 0;
+  g_seeded = false;
+}};
 
 LongInt hundredths_since_midnight() {
   auto t = platform::clock::now();

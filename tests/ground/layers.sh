@@ -18,7 +18,7 @@ check() {
 }
 check codec 'codec'
 check platform 'platform|codec'
-check state 'state|codec'
+check state 'state|platform|codec'
 check text 'text|state|platform|codec'
 
 for dir in world character creatures items scripts saves; do
