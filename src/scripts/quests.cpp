@@ -203,6 +203,7 @@ void evaluate(TQUEST& q) {
 
 // A loop of quests starting each other was reported and has not ended yet.
 bool g_loop_reported = false;
+const state::OnReset forget_loop{[] { g_loop_reported = false; }};
 
 struct Pass {
   Pass() {

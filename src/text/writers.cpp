@@ -9,6 +9,7 @@
 #include "state/flags.h"
 #include "state/modes.h"
 #include "state/player.h"
+#include "state/reset.h"
 #include "text/codepage.h"
 #include "text/grammar.h"
 #include "text/screen.h"
@@ -214,6 +215,7 @@ void reset() {
   held.clear();
   fragment_open = false;
 }
+const state::OnReset forget_held_lines{reset};
 
 }  // namespace writers
 
