@@ -24,6 +24,7 @@
 #include "state/player.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
+#include "support/record_files.h"
 #include "text/btf.h"
 #include "world/coords.h"
 #include "world/exits.h"
@@ -60,12 +61,7 @@ class SafetyContent : public ::testing::Test {
   }
   template <class T>
   static std::vector<T> records(const std::string& file) {
-    std::vector<T> r;
-    auto bytes = platform::files::read_all(file);
-    const std::size_t size = codec::size_of<T>();
-    for (std::size_t at = 0; bytes && at + size <= bytes->size(); at += size)
-      r.push_back(codec::decode<T>(std::span<const Byte>(bytes->data() + at, size), file));
-    return r;
+    return testsupport::records<T>(file);
   }
   // The creatures of an area's list, the area's exits loaded.
   std::vector<Word> enter(const std::string& area) {

@@ -22,6 +22,7 @@
 #include "state/questmobs.h"
 #include "support/data_dir.h"
 #include "support/text_state.h"
+#include "support/record_files.h"
 #include "text/btf.h"
 #include "text/codepage.h"
 #include "text/scrambler.h"
@@ -39,12 +40,7 @@ class TalkContent : public ::testing::Test {
   }
   template <class T>
   static std::vector<T> records(const std::string& file) {
-    std::vector<T> r;
-    auto bytes = platform::files::read_all(file);
-    const std::size_t size = codec::size_of<T>();
-    for (std::size_t at = 0; bytes && at + size <= bytes->size(); at += size)
-      r.push_back(codec::decode<T>(std::span<const Byte>(bytes->data() + at, size), file));
-    return r;
+    return testsupport::records<T>(file);
   }
   static std::size_t indent(const std::string& l) { return std::min(l.find_first_not_of(' '), l.size()); }
 
