@@ -14,12 +14,12 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
-#include "saves/save.h"
 #include "scripts/blocks.h"
 #include "state/flags.h"
 #include "state/item.h"
 #include "state/modes.h"
 #include "state/player.h"
+#include "state/seams.h"
 #include "text/keyed.h"
 #include "text/random.h"
 #include "text/writers.h"
@@ -124,7 +124,7 @@ void SMIERC(bool R) {
   G1.PLIKAREA = revival::AREA;
   TARVIK::SETRANGE();
   LOKACJA();
-  if (!DEBUG && !CHEATY) SAVE();
+  if (!DEBUG && !CHEATY && seams::save_game) seams::save_game();
 }
 
 }  // namespace MAIN

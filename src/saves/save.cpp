@@ -12,6 +12,7 @@
 #include "state/journal_state.h"
 #include "state/player.h"
 #include "state/save_state.h"
+#include "state/seams.h"
 #include "text/screen.h"
 #include "text/strings.h"
 
@@ -88,3 +89,9 @@ bool SAVE() {
 }
 
 }  // namespace MAIN
+
+namespace {
+// A revival saves the game where the character came back.
+const bool save_installed = (seams::save_game = MAIN::SAVE, true);
+}  // namespace
+

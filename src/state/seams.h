@@ -1,8 +1,9 @@
 // What the lower layers ask of the layers above them. The command layer at
-// the top and the item catalogue install these as the program starts (each
-// beside the procedure it installs), so that the subsystems and the text
-// engine never include what stands above them. They are wiring, not game
-// state: a reset leaves them as they are.
+// the top, the saves and the item catalogue install these as the program
+// starts (each beside the procedure it installs), so that the subsystems and
+// the text engine never include what stands above them: the character's
+// revival does not include the saves, the text engine not the items. They
+// are wiring, not game state: a reset leaves them as they are.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ inline void (*run_command)(const std::string& line, MAIN::LineFrom from) = nullp
 inline std::string (*prompt_text)() = nullptr;
 // Plays the music of an area section (MURGINIT::MUSIC_PLAY).
 inline void (*play_music)(const std::string& section) = nullptr;
+// Saves the game in its slot (MAIN::SAVE); false when it was not saved.
+inline bool (*save_game)() = nullptr;
 // Text line n of item k of the catalogue: 1 its name, 3 its description.
 inline std::string (*item_text)(std::uint64_t k, LongInt n) = nullptr;
 
