@@ -33,8 +33,8 @@ haggled() { said_re "$1" "^(Targujesz się do upadłego\.|Nic nie wytargowałe(s
 
 # Nothing the walkthrough typed met a fight it did not start, and no key of
 # a fight ran as a command.
-# (After the death, the steps and the blow aimed at the troll meant for a
-# hunter still alive meet the chapel's walls.)
+# (Up to the death: the walk back from the Chapel of Rebirth is no concern
+# of this check.)
 [[ "${out%%Padasz martwy na ziemię.*}" != *"Nie da się iść w tę stronę."* ]] || check_fail "a step went astray"
 expect_not "Co chcesz zrobić? >"
 expect_not "Błąd"
@@ -177,7 +177,9 @@ said alley "Pod ścianą stoi stara beczka na deszczówkę"
 said eat "Zjadasz bochenek chleba."
 said drink "Wypijasz flaszka wody."
 
-# --- Trade: the purse, the bank, two shops, the old-iron buyer.
+# --- Trade: the purse, the bank (the letter of credit written after the
+# deposit and the withdrawal, so that the deposit does not break it into
+# change), two shops, the old-iron buyer.
 coins=$(reply purse | sed -n 's/^Naliczyłeś \([0-9]*\) złotych monet\.$/\1/p')
 { [ -n "$coins" ] && [ "$coins" -ge 1000 ] && [ "$coins" -le 1180 ]; } || check_fail "the purse held '$coins' coins"
 said bank 'Kantor "Pod Złotym Groszem"'
@@ -290,9 +292,14 @@ said_re campfire "^(Za pomocą dwóch deseczek rozpalasz ogień, dorzucasz troch
 [ -n "$(reply rest | grep -v '^<' | grep -v '^$' | head -n 1)" ] || check_fail "the round of rest said nothing"
 said_re meditate "^(Siadasz wygodnie i koncentrujesz swój umysł na medytacji\.|Nie udało ci się skoncentrować\.)$"
 
-# --- Death on the wolves' meadow, and back in the Chapel of Rebirth with
-# the worn things at the hunter's feet, taken back and worn again.
+# --- Past the wolves' meadow, death by the troll at the bridge, and back in
+# the Chapel of Rebirth with the worn things at the hunter's feet, taken
+# back and worn again.
 said meadow "Dzika łąka"
+said bridge "Most nad wąwozem"
+said bridge "Troll rzuca się na Ciebie!!!"
+said bridge "Zostałeś zabity przez trolla!!!!"
+not_said bridge "Zostajesz rozbrojony!"
 expect_order "Dzika łąka" "rzuca się na Ciebie!!!" "Padasz martwy na ziemię." "|___|" \
   "Osuwasz się w ciemność..." "Powoli wraca Ci świadomość" "Kaplica Odrodzenia" "Kamizelka z jeleniej skóry"
 said take_vest "Podnosisz z ziemi skórzana kamizelka."

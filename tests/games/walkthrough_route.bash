@@ -142,6 +142,13 @@ job_known() {
   [ "$job_kind" != 1 ] || [ -n "$job_item" ]
 }
 
+# The troll kills the hunter with the cutlass still in his hand: it lies in
+# the Chapel of Rebirth, whose floor he takes it from.
+cutlass_kept() {
+  local after=${out##*Padasz martwy na ziemię.}
+  [[ "$out" == *"Padasz martwy na ziemię."* && "$after" == *"Podnosisz z ziemi myśliwski kordelas."* ]]
+}
+
 # The falcon answers the call in the fight with the rat, and the rat dies.
 falcon_came() {
   [[ "$out" == *"Zupełnie znikąd przylatuje do Ciebie sokół."* && "$out" == *"Sokoła "*" szczura wodnego"* ]] &&
@@ -163,10 +170,14 @@ walkthrough_keys() {
   step purse "weź sakiewka"
   step take_dagger "weź sztylet"
   add s w w
+  # The deposit and the withdrawal come before the exchange: paid from a
+  # purse that holds the letter and less than 100 in coins, the deposit
+  # would break the letter into change. The hunter's own 90 and the purse's
+  # 1000 at the least leave the letter whole with 10 coins and more beside it.
   step bank s
-  step change "wymień 1000"
   step deposit "wpłać 100"
   step withdraw "wypłać 20"
+  step change "wymień 1000"
   step purse_after ekwipunek
   add n e e
   # --- The temple gardens: the gardener's quest, his talk and a question,
@@ -384,9 +395,9 @@ walkthrough_keys() {
   step hot_key "/przyporządkuj s wezwanie sokoła"
   add e n e e e e e e
   # --- The gardens by day: the falcon summoned in a fight with a water rat,
-  # then the wolves of the meadow, and death (should the hunter get the
-  # better of them, the troll under the bridge will not let him); the worn
-  # things taken back in the Chapel of Rebirth.
+  # then past the wolves of the meadow (they fight only one who attacks
+  # them) to the bridge, where the troll falls on the hunter and kills him;
+  # the worn things taken back in the Chapel of Rebirth.
   add e e e e d e e
   step cove2 s
   # The rat killed in the morning comes back by itself only at a midnight
@@ -399,8 +410,18 @@ walkthrough_keys() {
   rounds 3 ss
   add n
   step meadow e
-  rounds 3
-  add e e "zabij troll"
+  add e
+  # A blow of the troll that misses may knock the cutlass out of the
+  # hunter's hand, and a weapon left on the bridge is no worn thing the
+  # chapel gives back. Whether it does is a draw of the clock (a small
+  # chance at each miss), so a few trial games choose the moment to step
+  # onto the bridge, rounds of rest at the crossroads (a look round would
+  # not move the clock to another second): the first after which the
+  # cutlass lies in the chapel.
+  plan_pad cutlass_kept odpoczywaj e "$round_keys" "$round_keys" "$round_keys" "weź kordelas" || return 3
+  cutlass_pad=$pad
+  add_pad
+  step bridge e
   rounds 3
   step take_vest "weź kamizelka"
   step take_cutlass "weź kordelas"
