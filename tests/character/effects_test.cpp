@@ -38,7 +38,8 @@ TEST(EffectRecord, CodecScramblesTheTexts) {
   EXPECT_EQ(image[0], 12);
   EXPECT_EQ(image[4], 0xFE) << "OKRES -2, little-endian";
   EXPECT_EQ(image[8], c.NAZWA.size());
-  EXPECT_NE(std::string(image.begin() + 9, image.begin() + 9 + c.NAZWA.size()), c.NAZWA.str())
+  const auto name_end = image.begin() + 9 + static_cast<std::ptrdiff_t>(c.NAZWA.size());
+  EXPECT_NE(std::string(image.begin() + 9, name_end), c.NAZWA.str())
       << "the name is stored scrambled";
   EXPECT_EQ(image[39], c.CZARIN.size());
   EXPECT_EQ(image[120], c.CZAROUT.size());

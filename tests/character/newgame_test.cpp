@@ -101,7 +101,7 @@ TEST_F(NewGame, ProfessionBonusOnKeptAttributes) {
       start.CHARYZMA = 60;
       start.WIEK = 1234;
       start.DZIENSMIERCI = 5678;
-      TGRACZ g = rolled(0, b.prof, 40000 + b.prof * 100 + t * 11, start);
+      TGRACZ g = rolled(0, b.prof, 40000u + b.prof * 100u + t * 11, start);
       auto extra = [](int now, int before, int bonus) { return now - before - bonus; };
       for (int e : {extra(g.SILA, 10, b.sila), extra(g.INTELIGENCJA, 20, b.inteligencja),
                     extra(g.ZRECZNOSC, 30, b.zrecznosc), extra(g.MADROSC, 40, b.madrosc),

@@ -125,7 +125,8 @@ TEST_F(Chain, TheClampCutsEvenWhenNoTimePasses) {
 }
 
 TEST_F(Chain, DrunkenFallIsCertainPastNineThousand) {
-  G1.MVS = G1.MV = 100;
+  G1.MVS = 100;
+  G1.MV = 100;
   G1.DZIENSMIERCI = 1000;  // old age, whose pauses are real seconds here, far away
   for (LongInt drunk : {9000, 12001, 20000}) {
     G1.LICZP = drunk;

@@ -179,9 +179,9 @@ TEST_F(Interpreter, AliasThatCallsItselfStops) {
 TEST_F(Interpreter, AliasesAreBoundedInWork) {
   const std::string self = "Alias wywołuje sam siebie: przerwano.";
   const std::string many = "Za dużo poleceń z jednej linii (najwyżej 1000): przerwano.";
-  auto count = [](const std::string& text, const std::string& what) {
+  auto count = [](const std::string& printed, const std::string& what) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = printed.find(what); at != std::string::npos; at = printed.find(what, at + 1)) ++n;
     return n;
   };
   MAIN::CHECKS("alias xd xd;xd;xd");

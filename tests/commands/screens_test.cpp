@@ -142,7 +142,7 @@ TEST_F(Intro, OtherKeysAreSwallowed) {
   EXPECT_EQ(out.find("Las."), std::string::npos);
   EXPECT_EQ(platform::term::color(), 7);
   EXPECT_EQ(G1.CMOWY, 7);
-  int left = 0;
+  std::size_t left = 0;
   while (platform::keys::readkey() == 'x') ++left;
   EXPECT_EQ(left + out.size(), 2000u + 1u + 11u);  // one key per letter typed
 }

@@ -177,7 +177,7 @@ TEST(AreaListOps, AppendIsBoundedAndRemovalClosesTheGap) {
 TEST_F(CreatureTest, CreaturesHereKeepTheirSlots) {
   write_static({{1, mob(1, {4})}, {2, mob(2, {5})}, {3, mob(3, {6})}, {4, mob(4, {7})}});
   TMOBWLOK l;
-  for (Word n : {1, 2, 3}) MOBS::ADDMOBLOK(l, n, TSMOB{});
+  for (Word n : std::initializer_list<Word>{1, 2, 3}) MOBS::ADDMOBLOK(l, n, TSMOB{});
   EXPECT_FALSE(l.PUSTA);
   EXPECT_EQ(l.MOBYTS[2].TM, mob(2, {5})) << "the record is refreshed from the registry";
   MOBS::REMMOBLOK(l, 1);

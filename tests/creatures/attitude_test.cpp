@@ -138,7 +138,7 @@ TEST_F(Reactions, NightBeastsAndAlignment) {
   describe();
   G1.CZAS = 2000;
   EXPECT_EQ(attack(), "");
-  for (Word czas : {4001, 599}) {
+  for (Word czas : std::initializer_list<Word>{4001, 599}) {
     G1.CZAS = czas;
     EXPECT_EQ(attack().find("Nietoperz rzuca się na Ciebie!!!\n"), 0u) << czas;
   }
@@ -323,7 +323,7 @@ TEST_F(Reactions, TheDemoJailQuestServesTheSentence) {
   };
   unit_at(2000);
   EXPECT_EQ(BOOLE[795], 1) << "in jail";
-  for (Word czas : {2001, 4320, 0, 1, 2000}) unit_at(czas);
+  for (Word czas : std::initializer_list<Word>{2001, 4320, 0, 1, 2000}) unit_at(czas);
   ASSERT_EQ(QUESTT.I_LAST, 1);
   EXPECT_EQ(QUESTT.ELEMENT[1]->COUNT, 1) << "one day served";
   output();

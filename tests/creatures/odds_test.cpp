@@ -82,7 +82,7 @@ TEST_F(Odds, FlightThroughTheRounds) {
     ++fights;
     platform::keys::unscript();
   }
-  const double share = static_cast<double>(fights) / tries;
+  const double share = static_cast<double>(fights) / static_cast<double>(tries);
   EXPECT_GE(share, 0.45) << fights << " of " << tries;
   EXPECT_LE(share, 0.55) << fights << " of " << tries;
 }
@@ -106,7 +106,7 @@ TEST_F(Odds, GoldClassesOverTheirRanges) {
       const std::string out = output();
       std::smatch m;
       ASSERT_TRUE(std::regex_search(out, m, found)) << out;
-      const LongInt n = std::stol(m[1]);
+      const LongInt n = static_cast<LongInt>(std::stol(m[1]));
       ASSERT_GE(n, c.low) << +c.code;
       ASSERT_LT(n, c.low + c.count) << +c.code;
       ++seen[n];

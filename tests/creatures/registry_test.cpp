@@ -83,7 +83,7 @@ TEST_F(CreatureTest, QuestSlotsAndTheCreaturesHereAnswerWithoutTheFile) {
 
 TEST_F(CreatureTest, NumbersOutsideTheRegistryAreRefusedAndLeaveTheRecord) {
   write_static({}, 20);  // a short file: creatures 21.. have no record
-  for (Word n : {0, 1501, 21, 1500}) {
+  for (Word n : std::initializer_list<Word>{0, 1501, 21, 1500}) {
     TSMOB m = mob(99, {1, 2});
     EXPECT_FALSE(MOBS::DAWAJMOB(n, m)) << n;
     EXPECT_EQ(m, mob(99, {1, 2})) << n;
@@ -186,7 +186,7 @@ TEST_F(Declaration, CreaturesOfTheEarlyLevelsAreKeptOnlyWithoutForceBelowLevelFi
     bool declared;
   } cases[] = {{1, false, false}, {4, false, false}, {5, false, true}, {4, true, true}, {0, true, true}};
   for (const auto& c : cases) {
-    for (Word n : {44, 189}) MOBY[n] = state(99, {9, 9, 9});
+    for (Word n : std::initializer_list<Word>{44, 189}) MOBY[n] = state(99, {9, 9, 9});
     G1.LEVEL = c.level;
     declare(0, 0, c.force);
     EXPECT_EQ(was_declared(44), c.declared) << int(c.level) << " " << c.force;
@@ -206,8 +206,8 @@ TEST_F(Declaration, TheAliveFlagsAreNotTouched) {
 
 TEST_F(Declaration, ARangeDeclaresOnlyItsCreatures) {
   declare(100, 102, true);
-  for (Word n : {100, 101, 102}) EXPECT_TRUE(was_declared(n)) << n;
-  for (Word n : {1, 99, 103, 1500}) EXPECT_FALSE(was_declared(n)) << n;
+  for (Word n : std::initializer_list<Word>{100, 101, 102}) EXPECT_TRUE(was_declared(n)) << n;
+  for (Word n : std::initializer_list<Word>{1, 99, 103, 1500}) EXPECT_FALSE(was_declared(n)) << n;
   declare(300, 299, true);
   EXPECT_FALSE(was_declared(299));
   EXPECT_FALSE(was_declared(300));

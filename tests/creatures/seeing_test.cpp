@@ -116,10 +116,10 @@ TEST_F(Sight, GuardForgivesTheArrestMark) {
   creature(31, "strażnik"_w, {STRAZNIK}, kHere);
   creature(32, "zbir", {}, kHere);
   commit();
-  for (Word n : {30, 31, 32}) MOBY[n].NIECHEC = -8000;
+  for (Word n : std::initializer_list<Word>{30, 31, 32}) MOBY[n].NIECHEC = -8000;
   G1.REPUT = -115;
   listing();
-  for (Word n : {30, 31, 32}) EXPECT_EQ(MOBY[n].NIECHEC, -8000) << n;
+  for (Word n : std::initializer_list<Word>{30, 31, 32}) EXPECT_EQ(MOBY[n].NIECHEC, -8000) << n;
   G1.REPUT = -114;
   listing();
   EXPECT_EQ(MOBY[30].NIECHEC, -8000);

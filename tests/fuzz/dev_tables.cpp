@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     G1.PROFESJA = p;
     G1.LEVEL = static_cast<Byte>(p * 11);
     G1.SILA = 60;
-    TESTY::GET_BEST_EQ(G1, {true, true, p % 2 == 0, p % 3 == 0, p == 9}, false, TESTY::weapon_type(p));
+    TESTY::GET_BEST_EQ(G1, {true, true, p % 2 == 0, p % 3 == 0, p == 9}, false,
+                       static_cast<Byte>(TESTY::weapon_type(p)));
     NEWGAD::GET_BEST_EQ(G1);
     NEWGAD::GET_BEST_DAM(G1, TESTY::weapon_type(p));
     TESTY::SORTUJ();

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       b.check_all_used();
       FUZZ_CHECK(kind.reencode(record) == record);
     } catch (const recc::Error&) {
-      FUZZ_CHECK(!"the compiler refuses a block the converter wrote");
+      FUZZ_CHECK(false && "the compiler refuses a block the converter wrote");
     } catch (const codec::DamagedData&) {
-      FUZZ_CHECK(!"the game refuses a record the converter wrote");
+      FUZZ_CHECK(false && "the game refuses a record the converter wrote");
     }
   }
 

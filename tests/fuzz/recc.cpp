@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       again = kind->reencode(record);
     } catch (const codec::DamagedData&) {
-      FUZZ_CHECK(!"the compiler wrote a record the game refuses");
+      FUZZ_CHECK(false && "the compiler wrote a record the game refuses");
     }
     FUZZ_CHECK(std::vector<Byte>(record.begin(), record.end()) == again);
   }

@@ -76,7 +76,7 @@ TEST_F(Commands, APurseIsCountedOutPieceByPiece) {
   LongInt total = 0;
   int lines = 0;
   for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
-    const LongInt amount = std::stol((*it)[1]);
+    const LongInt amount = static_cast<LongInt>(std::stol((*it)[1]));
     EXPECT_GE(amount, 1000);
     EXPECT_LE(amount, 1180);
     EXPECT_EQ((amount - 1000) % 20, 0);
@@ -445,7 +445,7 @@ TEST_F(Commands, SlotQueries) {
   EXPECT_TRUE(KAVPN2::CZYWOLNYSLOT(G1.NASOBIE, 3, blocking, pieces));
   EXPECT_EQ(blocking, 0);
   EXPECT_EQ(pieces, 3);
-  for (Byte hand : {1, 2, 23}) {
+  for (Byte hand : std::initializer_list<Byte>{1, 2, 23}) {
     EXPECT_FALSE(KAVPN2::CZYWOLNYSLOT(G1.NASOBIE, hand, blocking, pieces)) << int(hand);
     EXPECT_EQ(blocking, TWO_HANDED);
   }

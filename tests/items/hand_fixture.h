@@ -74,7 +74,8 @@ inline std::vector<TOBJ> catalogue() {
   for (Word k = FULL_SKIN; k <= EMPTY_SKIN; ++k) put(item(k, ("bukłak "_w + std::to_string(k)).c_str(), 5, 0, 1000, 3));
   put(item(COIN, "moneta", 39, 0, 10, 1));
   put(item(HUNDRED, "talar", 39, 0, 20, 100));
-  for (Word p : {490, 491, 492, 493, 494, 495}) put(item(p, "list kredytowy", 39, 0, 2, 1000));
+  for (Word p : std::initializer_list<Word>{490, 491, 492, 493, 494, 495})
+    put(item(p, "list kredytowy", 39, 0, 2, 1000));
   put(item(BUNDLE, "koperta", 1, 0, 20, 0));
   return c;
 }

@@ -19,7 +19,7 @@ constexpr std::size_t kQuest = 582, kContainer = 402, kPile = 376;
 Word word_at(const std::vector<Byte>& f, std::size_t at) { return static_cast<Word>(f.at(at) | f.at(at + 1) << 8); }
 LongInt long_at(const std::vector<Byte>& f, std::size_t at) {
   LongWord v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | f.at(at + i);
+  for (int i = 3; i >= 0; --i) v = v << 8 | f.at(at + static_cast<std::size_t>(i));
   return static_cast<LongInt>(v);
 }
 double real_at(const std::vector<Byte>& f, std::size_t at) {
@@ -145,9 +145,8 @@ std::vector<Byte> loaded_and_saved(std::vector<Byte> f) {
     }
   auto reverse_records = [&](std::size_t at, std::size_t size) {
     const std::size_t n = word_at(f, at);
-    for (std::size_t i = 0; i < n / 2; ++i)
-      std::swap_ranges(f.begin() + at + 2 + i * size, f.begin() + at + 2 + (i + 1) * size,
-                       f.begin() + at + 2 + (n - 1 - i) * size);
+    auto record = [&](std::size_t k) { return f.begin() + static_cast<std::ptrdiff_t>(at + 2 + k * size); };
+    for (std::size_t i = 0; i < n / 2; ++i) std::swap_ranges(record(i), record(i + 1), record(n - 1 - i));
   };
   reverse_records(containers_at(f), kContainer);
   reverse_records(piles_at(f), kPile);
@@ -381,7 +380,9 @@ TEST_F(SaveGame, DamagedFilesAreRefusedByTheDecoder) {
     f.at(at) = b;
     return f;
   };
-  auto cut_to = [&](std::size_t n) { return std::vector<Byte>(good.begin(), good.begin() + n); };
+  auto cut_to = [&](std::size_t n) {
+    return std::vector<Byte>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+  };
   auto longer = good;
   longer.push_back(0);
   // 41 quests, the file as long as the count says.

@@ -179,7 +179,7 @@ TEST_F(SaveGame, TheBrewingMixComesBackWithTheGame) {
   EXPECT_EQ(f[7570] | f[7571] << 8, 299);
   EXPECT_EQ(f[7578] | f[7579] << 8, 303);
   EXPECT_EQ(f[7584] | f[7585] << 8, 305);
-  for (int k = 7580; k < 7584; ++k) f[k] = 0xFF;  // place 5 holds -1
+  for (std::size_t k = 7580; k < 7584; ++k) f[k] = 0xFF;  // place 5 holds -1
   put(1, f);
   blank();
   bool failed = false;
@@ -407,7 +407,7 @@ TEST_F(SaveGame, DamagedSavesArePassedOver) {
 TEST_F(SaveGame, OtherVersionsAreRefused) {
   write_save(1, "Ala");
   const auto good = file(1);
-  for (Word version : {58, 57, 23, 77, 65535}) {
+  for (Word version : std::initializer_list<Word>{58, 57, 23, 77, 65535}) {
     auto old = good;
     old[0] = static_cast<Byte>(version);
     old[1] = static_cast<Byte>(version >> 8);

@@ -135,7 +135,8 @@ TEST_F(Upgrade, Step59MakesTheGirlAgainOnTheLevelBelow) {
 }
 
 TEST_F(Upgrade, Step60MovesTheVillageAndSendsTheGirlHome) {
-  for (Word n : {163, 177, 200, 202, 1081, 1082}) MOBY[n] = TMOBIK{700, 1, 1, TLOKWSP{1, 2, 3}};
+  for (Word n : std::initializer_list<Word>{163, 177, 200, 202, 1081, 1082})
+    MOBY[n] = TMOBIK{700, 1, 1, TLOKWSP{1, 2, 3}};
   creature(240, "33dzi", "dziewczynka", TLOKWSP{404, 197, 12});
   creature(241, "33ser", "sluga", TLOKWSP{400, 190, 13});
   quest("0033;w");
@@ -283,7 +284,7 @@ TEST_F(Upgrade, Step66PlacesCreature1108AndDeclaresItAgain) {
 }
 
 TEST_F(Upgrade, Step68MovesCreature189OnlyFromEastOfX145) {
-  for (Word x : {145, 146}) {
+  for (Word x : std::initializer_list<Word>{145, 146}) {
     MOBY[189] = TMOBIK{300, 4, 2, TLOKWSP{x, 300, 13}};
     step(68);
     const TMOBIK expected = x == 145 ? TMOBIK{300, 4, 2, TLOKWSP{145, 300, 13}} : TMOBIK{0, 8, 0, TLOKWSP{151, 305, 13}};
@@ -294,7 +295,7 @@ TEST_F(Upgrade, Step68MovesCreature189OnlyFromEastOfX145) {
 // Steps 69 and 70 bring the mage of quest 5 to the tower once it is ready;
 // step 70 also takes away the creature "06n1" wherever it is.
 TEST_F(Upgrade, Steps69And70BringTheMageAndStep70RemovesTheWatcher) {
-  for (Word from : {69, 70}) {
+  for (Word from : std::initializer_list<Word>{69, 70}) {
     for (const char* state : {"0005;gotowoj2", "0005;gotowoj"}) {
       QLISTTAB::INIT_L(QUESTT);
       MOBQ = saves::TMOBQ{};
@@ -380,7 +381,7 @@ TEST_F(Upgrade, Step72OpensTheDoorRenewsTheContainersAndMendsTheCharacter) {
 // The last step sets the counter of quest 50 going again, in its state
 // "kmr" only and for its first entry only.
 TEST_F(Upgrade, TheLastStepRestartsTheCounterOfQuest50) {
-  for (Word from : {74, 75}) {
+  for (Word from : std::initializer_list<Word>{74, 75}) {
     QLISTTAB::INIT_L(QUESTT);
     quest("0050;kmrx", 5);
     quest("0050;kmr", 17);
@@ -399,7 +400,7 @@ TEST_F(Upgrade, TheLastStepRestartsTheCounterOfQuest50) {
 }
 
 TEST_F(Upgrade, StepsWithoutWorkChangeNothing) {
-  for (Word from : {67, 73}) {
+  for (Word from : std::initializer_list<Word>{67, 73}) {
     const auto before = bytes_now();
     step(from);
     EXPECT_TRUE(bytes_now() == before) << from;
@@ -480,7 +481,7 @@ TEST_F(Upgrade, TheMessagesOfTheChain) {
     EXPECT_TRUE(MAIN::KONWERSJA(c.version));
     EXPECT_EQ(text.take(), c.said) << c.version;
   }
-  for (Word version : {58, 76, 77}) {
+  for (Word version : std::initializer_list<Word>{58, 76, 77}) {
     EXPECT_FALSE(MAIN::KONWERSJA(version));
     EXPECT_EQ(text.take(), "") << version;
   }

@@ -112,7 +112,7 @@ TEST_F(Bureau, TheTargetAreaByTheTierOfTheLevel) {
   };
   for (const Case& c : cases) {
     G1.PLIKAREA = c.area;
-    G1.LEVEL = c.level;
+    G1.LEVEL = static_cast<Byte>(c.level);
     std::map<std::string, int> seen;
     for (int i = 0; i < 600; ++i) {
       TLOKWSP loc;
@@ -145,7 +145,7 @@ TEST_F(Bureau, HoursByTier) {
     int lo, hi;
   } cases[] = {{4, 20, 24}, {8, 32, 36}, {17, 50, 54}, {21, 80, 84}};
   for (const Case& c : cases) {
-    G1.LEVEL = c.level;
+    G1.LEVEL = static_cast<Byte>(c.level);
     std::map<int, int> seen;
     for (int i = 0; i < 60; ++i) {
       const std::string out = command(KAVPN2::QUESTINIT);
@@ -300,7 +300,8 @@ TEST_F(Bureau, TakingAJobAtTheCounter) {
   // courier's parcel it gave is gone with the delivery.)
   G1.QUESTBT.RQ = 5;
   MOBS::KILLMOBQ("bt:p5");
-  KAVPN2::TRACISZPRZEDMIOT(bureau::PARCEL, KAVPN2::ILEPRZEDM(bureau::PARCEL, G1.PRZYSOBIE), G1.PRZYSOBIE);
+  KAVPN2::TRACISZPRZEDMIOT(bureau::PARCEL, static_cast<Word>(KAVPN2::ILEPRZEDM(bureau::PARCEL, G1.PRZYSOBIE)),
+                           G1.PRZYSOBIE);
   BOOLE[61] = 1;
   G1.QUESTBT.ILECZASU = 0;
   EXPECT_EQ(command(MAIN::przyjmij_zadanie), "\"Najpierw zdaj zadanie, którego się podjąłeś.\"\n");

@@ -13,11 +13,11 @@ struct Chatter : scripttest::ScriptTest {
   // Records of (creature, count in the first line, text).
   void lines(const std::vector<std::tuple<Word, Byte, std::string>>& records) {
     std::vector<Byte> bytes;
-    for (const auto& [mob, max, text] : records) {
+    for (const auto& [mob, max, said] : records) {
       TGQ r;
       r.MOB = mob;
       r.MAX = max;
-      r.TEKST = COMMON::ZAKOD(true, text);
+      r.TEKST = COMMON::ZAKOD(true, said);
       codec::encode(bytes, r);
     }
     dir.write(chatter::FILE, bytes);

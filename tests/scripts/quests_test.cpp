@@ -55,7 +55,7 @@ TEST_F(Quests, ConditionLinesAreAlternativesAndAmpersandsChains) {
     QUESTS::REMALLIF(q.IFY);
     MAIN::SPRQUEST();  // compiled afresh, with nothing set: nothing runs
     ASSERT_EQ(q.CIAG.str(), "0005;a");
-    BOOLE[5] = c.f5, BOOLE[6] = c.f6, BOOLE[7] = c.f7;
+    BOOLE[5] = static_cast<Byte>(c.f5), BOOLE[6] = static_cast<Byte>(c.f6), BOOLE[7] = static_cast<Byte>(c.f7);
     MAIN::SPRQUEST();
     EXPECT_EQ(q.CIAG.str() == "0005;b", c.fires) << c.f5 << c.f6 << c.f7;
     BOOLE[5] = BOOLE[6] = BOOLE[7] = 0;

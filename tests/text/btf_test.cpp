@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         // record alone, and the first record holds only the empty line.
         FillCase{248, 1, {".", ".A", ".B."}, {"", "A", "B", ""}},
         FillCase{10, 10, {"..A.B."}, {"", "A", "B", ""}}),
-    [](const ::testing::TestParamInfo<FillCase>& info) {
-      return "A" + std::to_string(info.param.first) + "B" + std::to_string(info.param.second);
+    [](const ::testing::TestParamInfo<FillCase>& fill) {
+      return "A" + std::to_string(fill.param.first) + "B" + std::to_string(fill.param.second);
     });
 
 TEST_F(Btf, EndOfFileThenReadErrorReport) {

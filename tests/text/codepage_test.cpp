@@ -74,7 +74,8 @@ TEST(TextCodePage, TableMatchesTheSystemCodecs) {
     std::string u = letters[j - 1];
     EXPECT_EQ(COMMON::UTF8_LEAD[j], static_cast<Byte>(u[0])) << u;
     EXPECT_EQ(COMMON::KODOWANIE[5][j], static_cast<Byte>(u[1])) << u;
-    EXPECT_EQ(COMMON::KODOWANIE[3][j], static_cast<Byte>(std::string("acelnoszzACELNOSZZ")[j - 1]));
+    const std::string plain = "acelnoszzACELNOSZZ";
+    EXPECT_EQ(COMMON::KODOWANIE[3][j], static_cast<Byte>(plain[static_cast<std::size_t>(j - 1)]));
   }
 }
 

@@ -171,7 +171,7 @@ TEST_F(RealItems, TheBestArmourOfTheShopsStrongEnoughToWear) {
   });
   stock(2, {6, 4});
   stock(5, {3, 5, 7, 2});
-  for (Byte strength : {45, 46}) {
+  for (Byte strength : std::initializer_list<Byte>{45, 46}) {
     SCOPED_TRACE(static_cast<int>(strength));
     G1 = TGRACZ{};
     GT = TGRACZ{};

@@ -295,7 +295,7 @@ TEST_F(ItemContent, KitsAreWornInSlotsThatHoldThemFromTheFirstDay) {
     }
   }
   // The cleric's carried item and what every new character carries.
-  for (Word k : {88, 30, 7, 149}) EXPECT_FALSE(item(k).NAZWA.empty()) << k;
+  for (Word k : std::initializer_list<Word>{88, 30, 7, 149}) EXPECT_FALSE(item(k).NAZWA.empty()) << k;
   EXPECT_EQ(text.take(), "");
 }
 

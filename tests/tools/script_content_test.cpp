@@ -75,7 +75,7 @@ TEST_F(ScriptContent, TheScriptsTheEngineRunsHaveTheirLabels) {
       EXPECT_NE(std::find(lines.begin(), lines.end(), l), lines.end()) << file << ": " << l;
   }
   // A death script runs only for a creature with code 66.
-  for (Word n : {30, 151}) {
+  for (Word n : std::initializer_list<Word>{30, 151}) {
     TSMOB m;
     ASSERT_TRUE(MOBS::DAWAJMOB(n, m));
     EXPECT_TRUE(PROFF2::CZY2(66, m)) << "creature " << n;

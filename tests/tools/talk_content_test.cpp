@@ -113,7 +113,7 @@ TEST_F(TalkContent, EveryDialogueBelongsToASpeakerAndIsWellFormed) {
         }
         if (t.rfind("=>", 0) == 0) {
           const std::string to = t.substr(2);
-          const LongInt n = std::atol(to.c_str());
+          const LongInt n = static_cast<LongInt>(std::atol(to.c_str()));
           const std::string target = n > 0 && n <= MOBY_MAX ? dialogue::resolved_file(n) : "dat/textsnew.dat";
           const V tl = target.empty() ? V{} : btf::read_all_lines(target);
           if (std::find(tl.begin(), tl.end(), to) == tl.end()) faults.push_back(file + " " + key + ": " + t + " finds no section");

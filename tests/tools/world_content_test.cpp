@@ -279,10 +279,10 @@ class WorldContent : public ::testing::Test {
   }
 
   // The items of an item list text, or a fault.
-  std::optional<TOBJLIST> item_list(const std::string& text) {
+  std::optional<TOBJLIST> item_list(const std::string& listed) {
     TOBJLIST l;
-    if (!COMMON::CIAGTOTOBJLIST(text, l)) return std::nullopt;
-    (void)this->text.take();
+    if (!COMMON::CIAGTOTOBJLIST(listed, l)) return std::nullopt;
+    (void)text.take();
     return l;
   }
 
@@ -614,11 +614,11 @@ TEST_F(WorldContent, PlacedCreaturesStandOnSquaresOfTheAreasThatListThem) {
     std::vector<std::string> f;
     for (; at != moby.end() && !at->empty(); ++at) f.push_back(*at);
     ASSERT_GE(f.size(), 9u) << c << ": names, item lists, sighting and description";
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
       EXPECT_FALSE(f[i].empty()) << c;
       EXPECT_LE(f[i].size(), 30u) << c << ": a name the fight keeps in 30 characters: " << f[i];
     }
-    for (int i = 5; i < 7; ++i) {
+    for (std::size_t i = 5; i < 7; ++i) {
       auto list = item_list(f[i]);
       ASSERT_TRUE(list) << c << ": " << f[i];
       if (!catalogue.empty()) {

@@ -211,11 +211,11 @@ class Followers : public Movement {
                           "giermek", ""});
     TKRAINAMOBY list;
     list.KRAINA = "t";
-    for (Word n : {30, 31, 32, 33, 34}) TARVIK::ADD_MOB_MOBYWK(n, list);
+    for (Word n : std::initializer_list<Word>{30, 31, 32, 33, 34}) TARVIK::ADD_MOB_MOBYWK(n, list);
     write("dat/tkm.dat", creatures::encode_area_list(list));
     MOBYWK = list;
-    for (Word n : {30, 31, 32, 34}) G1.BOOLE_MOBY[n] = true;  // 33 is dead
-    for (Word n : {30, 31, 32, 33}) MOBY[n].LOKACMOB = kA;
+    for (Word n : std::initializer_list<Word>{30, 31, 32, 34}) G1.BOOLE_MOBY[n] = true;  // 33 is dead
+    for (Word n : std::initializer_list<Word>{30, 31, 32, 33}) MOBY[n].LOKACMOB = kA;
     MOBY[34].LOKACMOB = TLOKWSP{1, 1, 0};  // elsewhere
   }
 };
@@ -242,7 +242,7 @@ TEST_F(Followers, StepTheSameWay) {
   EXPECT_EQ(MOBY[30].LOKACMOB, kB);
   EXPECT_EQ(MOBY[31].LOKACMOB, kB);
   EXPECT_EQ(MOBY[32].LOKACMOB, kA);
-  for (Word n : {30, 31}) MOBY[n].LOKACMOB = kA;
+  for (Word n : std::initializer_list<Word>{30, 31}) MOBY[n].LOKACMOB = kA;
   two_squares("010000W");  // underwater nobody follows
   MAIN::IDZIEM('e');
   EXPECT_EQ(MOBY[30].LOKACMOB, kA);

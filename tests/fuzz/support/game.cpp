@@ -30,7 +30,8 @@ void player_at(const TLOKWSP& at, const char* area) {
   G1.LOKAC = at;
   G1.PLIKAREA = area;
   G1.LEVEL = 3;
-  G1.HPS = G1.HP = 30;
+  G1.HPS = 30;
+  G1.HP = 30;
   G1.DZIENSMIERCI = 30000;
   BOOLE[FLAG::TEKST] = 1;
   BOOLE[FLAG::DALEJ] = 1;
