@@ -60,10 +60,6 @@ class ActionTest : public fighttest::FightTest {
     steady();
   }
 
-  void TearDown() override {
-    BOOLE[FLAG::WALKA] = 0;
-    FightTest::TearDown();
-  }
 
   // The player fights creature n: its pair strikes him, his pair (slot 2)
   // strikes it, its names are loaded.

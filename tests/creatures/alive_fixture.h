@@ -35,13 +35,6 @@ class AliveTest : public worldtest::WorldTest {
     PM.clear();
     G1.LOKAC = kHere;
   }
-  void TearDown() override {
-    items::reset_cache();
-    creaturetest::clear_tables();
-    WALKAA = Arr<TWALKA, 1, 20>{};
-    G1A = TGRACZ_ADD{};
-    WorldTest::TearDown();
-  }
 
   // Creature n with its codes, alive on square at, in the area's list; its
   // text record names it in all five cases and shows `seen` on the square.

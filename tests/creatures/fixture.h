@@ -76,10 +76,6 @@ class CreatureTest : public ::testing::Test {
     clear_tables();
     world::forget_area_files();
   }
-  void TearDown() override {
-    clear_tables();
-    world::forget_area_files();
-  }
 
   // Static records: the given ones at their numbers, every other creature
   // carrying its own number and no codes.

@@ -114,14 +114,6 @@ class InHand : public ::testing::Test {
     ROZKAZ = TSTRTAB{};
     ROZKAZ_OB = TSTRTAB{};
   }
-  ~InHand() override {
-    QLIST::TPOJ_INIT_L(SWIAT.POJEMNIKI);
-    QLIST::TLOKOBJ_INIT_L(SWIAT.LOKOBJE);
-    LOKOBJ = TLOKOBJLIST{};
-    ROZKAZ = TSTRTAB{};
-    ROZKAZ_OB = TSTRTAB{};
-    items::reset_cache();
-  }
 
   // The words of a command as the interpreter leaves them: the command word
   // (UTF-8 source, canonical Windows-1250) and the object as typed.

@@ -76,11 +76,6 @@ class Traders : public InHand {
     shop(4, IRON, 3, {{DAGGER, 2}});
     shop(5, AWAY, 10, {{HELMET, 1}});
   }
-  ~Traders() override {
-    SHOP = TSHOPY{};
-    creaturetest::clear_tables();
-    for (auto& b : G1.BOOLE_MOBY) b = false;
-  }
 
   static void shop(int j, Word mob, Byte typ, std::initializer_list<std::pair<Word, LongInt>> stock,
                    bool turnover = true) {

@@ -41,7 +41,6 @@ class SaveGame : public ::testing::Test {
     const char* home = std::getenv("XDG_CONFIG_HOME");
     home_ = home ? home : "";
     ::setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
-    saves::capture(*before_);
     blank();
     G1.TRYB = 2;
     // A save names the area its character stands in: a file of area/.
@@ -52,11 +51,9 @@ class SaveGame : public ::testing::Test {
       dir.write(quest, std::string());
     platform::clock::set_virtual(true);  // the loader's pauses
   }
+  // The game's state is put back before the next test begins (state::reset);
+  // the environment is the process's own.
   ~SaveGame() override {
-    saves::commit(*before_, saves::Commit::RESTORE);
-    SLOT = slot_;
-    ZAPISANA = zapisana_;
-    FLOG = flog_;
     ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
   }
 
@@ -106,11 +103,7 @@ class SaveGame : public ::testing::Test {
 
  private:
   std::string rel(int slot) const { return "config/Murgwal 1.3/zapisy/zapis" + std::to_string(slot) + ".mgz"; }
-  std::unique_ptr<saves::Image> before_ = std::make_unique<saves::Image>();
   std::string home_;
-  Byte slot_ = SLOT;
-  bool zapisana_ = ZAPISANA;
-  std::string flog_ = FLOG;
 };
 
 }  // namespace savetest

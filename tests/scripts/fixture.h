@@ -55,10 +55,6 @@ struct ScriptTest : ::testing::Test {
     BOOLE[FLAG::DALEJ] = 1;
     reset_world();
   }
-  ~ScriptTest() override {
-    reset_world();
-    items::reset_cache();
-  }
 
   static void reset_world() {
     QLISTTAB::INIT_L(QUESTT);

@@ -7,25 +7,17 @@
 #include "state/flags.h"
 #include "state/modes.h"
 #include "state/player.h"
-#include "text/random.h"
 #include "text/writers.h"
 
 namespace testsupport {
 
+// The game's globals are put back before each test (state::reset); what the
+// guard keeps is the platform's: the clock's mode.
 struct TextState::Saved {
-  TGRACZ g1;
-  TBOOLE boole;
-  bool lokreloading, mowa, log;
-  Word kropka;
-  LongWord randseed;
-  LongInt lastrand;
   bool virtual_time;
 };
 
-TextState::TextState(bool ansi) : saved_(new Saved{G1, BOOLE, LOKRELOADING, MOWA_ENABLED, LOG_ENABLED, KROPKA,
-                                                   RandSeed, COMMON::LASTRAND,
-                                                   platform::clock::is_virtual()}),
-                                  ansi_(ansi) {
+TextState::TextState(bool ansi) : saved_(new Saved{platform::clock::is_virtual()}), ansi_(ansi) {
   G1 = TGRACZ{};
   G1.TRYB = 2;
   G1.PLEC = 1;
@@ -46,14 +38,6 @@ TextState::~TextState() {
   writers::reset();
   platform::keys::unscript();
   platform::clock::set_virtual(saved_->virtual_time);
-  G1 = saved_->g1;
-  BOOLE = saved_->boole;
-  LOKRELOADING = saved_->lokreloading;
-  MOWA_ENABLED = saved_->mowa;
-  LOG_ENABLED = saved_->log;
-  KROPKA = saved_->kropka;
-  RandSeed = saved_->randseed;
-  COMMON::LASTRAND = saved_->lastrand;
   platform::files::forget_held();
 }
 

@@ -1,8 +1,10 @@
 // A clean text state for one test: the player record and the flags reset
 // (text output on, code page 2, a man), the narration settings at their
 // start-up values, the terminal captured into a string, no scripted keys,
-// no data file held from before (see platform::files::held);
-// everything is put back as it was when the guard goes out of scope.
+// no data file held from before (see platform::files::held); the terminal,
+// the keys and the clock's mode are put back as they were when the guard
+// goes out of scope (the game's globals are put back before each test, by
+// state::reset).
 #pragma once
 
 #include <memory>

@@ -79,9 +79,6 @@ class MoveTest : public worldtest::WorldTest {
 
   void TearDown() override {
     world::doors::draw = nullptr;
-    creaturetest::clear_tables();
-    items::reset_cache();
-    ROZKAZ.fill(PStr<80>());
     WorldTest::TearDown();
   }
 
