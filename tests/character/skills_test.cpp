@@ -422,4 +422,26 @@ TEST_F(Skills, RefusalLines) {
             "pieniędzy.\nJestes za bardzo zmachany.\n");
 }
 
+// ---- the odds of a roll ------------------------------------------------------
+
+// A skill of 50 % succeeds about half the time over rolls made in different
+// seconds (51 chances in 100: a roll of 0..50). Within one second the roll
+// is the same: it draws from a generator seeded with the clock's seconds.
+TEST_F(Skills, RollOfFiftyPercentSucceedsHalfTheTime) {
+  G1.INTELIGENCJA = 0;
+  const int tries = 2000;
+  int won = 0;
+  for (int i = 0; i < tries; ++i) {
+    known(1, "walka", 50);  // an improvement would move the odds
+    const bool first = PROFF2::UMI(0, "walka");
+    if (first) ++won;
+    known(1, "walka", 50);
+    EXPECT_EQ(PROFF2::UMI(0, "walka"), first) << "a second roll in the same second, at try " << i;
+    platform::clock::delay(1000);
+  }
+  output();
+  EXPECT_GE(won, tries * 46 / 100) << won << " of " << tries;
+  EXPECT_LE(won, tries * 56 / 100) << won << " of " << tries;
+}
+
 }  // namespace
