@@ -12,12 +12,12 @@
 #include "platform/files.h"
 #include "state/flags.h"
 #include "state/player.h"
+#include "state/reset.h"
 #include "text/codepage.h"
 #include "text/scrambler.h"
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
-#include "state/reset.h"
 
 namespace effects {
 

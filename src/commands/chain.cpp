@@ -38,6 +38,7 @@
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/player.h"
+#include "state/reset.h"
 #include "state/save_state.h"
 #include "text/codepage.h"
 #include "text/keyed.h"
@@ -49,7 +50,6 @@
 #include "world/location.h"
 #include "world/movement.h"
 #include "world/sleep.h"
-#include "state/reset.h"
 
 namespace MAIN {
 namespace {

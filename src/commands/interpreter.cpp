@@ -23,6 +23,7 @@
 #include "state/modes.h"
 #include "state/player.h"
 #include "state/questmobs.h"
+#include "state/reset.h"
 #include "state/seams.h"
 #include "text/codepage.h"
 #include "text/keyed.h"
@@ -31,7 +32,6 @@
 #include "text/writers.h"
 #include "world/clock.h"
 #include "world/location.h"
-#include "state/reset.h"
 
 namespace MAIN {
 namespace {

@@ -18,12 +18,12 @@
 #include "state/combat.h"
 #include "state/flags.h"
 #include "state/player.h"
+#include "state/reset.h"
 #include "text/codepage.h"
 #include "text/editor.h"
 #include "text/random.h"
 #include "text/strings.h"
 #include "text/writers.h"
-#include "state/reset.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "state/player.h"
 #include "state/prompt_state.h"
 #include "state/questmobs.h"
+#include "state/reset.h"
 #include "text/keyed.h"
 #include "text/random.h"
 #include "text/screen.h"
 #include "text/strings.h"
-#include "state/reset.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "codec/cp1250.h"
 #include "platform/files.h"
-#include "text/screen.h"
-#include "text/scrambler.h"
-#include "text/strings.h"
-#include "text/writers.h"
 #include "state/reset.h"
 #include "state/seams.h"
+#include "text/scrambler.h"
+#include "text/screen.h"
+#include "text/strings.h"
+#include "text/writers.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "state/player.h"
 #include "state/questmobs.h"
 #include "state/quests.h"
+#include "state/reset.h"
 #include "text/btf.h"
 #include "text/codepage.h"
 #include "text/editor.h"
@@ -26,7 +27,6 @@
 #include "text/textfile.h"
 #include "text/writers.h"
 #include "world/clock.h"
-#include "state/reset.h"
 
 namespace {
 

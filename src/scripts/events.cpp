@@ -6,9 +6,9 @@
 #include "scripts/actions.h"
 #include "scripts/conditions.h"
 #include "scripts/narration.h"
+#include "state/reset.h"
 #include "text/btf.h"
 #include "text/strings.h"
-#include "state/reset.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "state/command.h"
 #include "state/flags.h"
 #include "state/player.h"
+#include "state/reset.h"
 #include "text/btf.h"
 #include "text/filecheck.h"
 #include "text/qlist.h"
@@ -18,7 +19,6 @@
 #include "text/screen.h"
 #include "text/strings.h"
 #include "text/writers.h"
-#include "state/reset.h"
 
 namespace {
 

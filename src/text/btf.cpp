@@ -8,10 +8,10 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/terminal.h"
+#include "state/reset.h"
 #include "text/random.h"
 #include "text/screen.h"
 #include "text/strings.h"
-#include "state/reset.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "state/flags.h"
 #include "state/location_state.h"
 #include "state/player.h"
+#include "state/reset.h"
 #include "text/screen.h"
 #include "text/strings.h"
 #include "world/area_file.h"
 #include "world/coords.h"
 #include "world/hooks.h"
-#include "state/reset.h"
 
 namespace {
 

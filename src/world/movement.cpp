@@ -1,5 +1,5 @@
-#include "state/seams.h"
 #include "scripts/blocks.h"
+#include "state/seams.h"
 #include "world/movement.h"
 
 #include <cstdint>

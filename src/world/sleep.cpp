@@ -1,5 +1,5 @@
-#include "state/seams.h"
 #include "scripts/blocks.h"
+#include "state/seams.h"
 #include "world/sleep.h"
 
 #include "codec/cp1250.h"
