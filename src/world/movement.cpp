@@ -1,5 +1,3 @@
-#include "scripts/blocks.h"
-#include "state/seams.h"
 #include "world/movement.h"
 
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include "creatures/seeing.h"
 #include "items/itemlist.h"
 #include "platform/terminal.h"
+#include "scripts/blocks.h"
 #include "scripts/bureau.h"
 #include "state/arealist.h"
 #include "state/creatures.h"
@@ -23,6 +22,7 @@
 #include "state/location_state.h"
 #include "state/objects_state.h"
 #include "state/player.h"
+#include "state/seams.h"
 #include "text/codepage.h"
 #include "text/keyed.h"
 #include "text/random.h"
