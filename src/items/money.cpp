@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<LongInt>::max();
-constexpr std::int64_t kMin = std::numeric_limits<LongInt>::min();
 
 // Counts taken from the purse are used as 16-bit numbers; a count that a
 // damaged list holds outside that range is held at its edge, never wrapped.
@@ -41,11 +40,9 @@ LongInt coin_value(Word item) {
   return 0;
 }
 
-LongInt purse_room() {
-  std::int64_t sum = 0;
-  for (const auto& c : COINS) sum += std::int64_t(held(c.item)) * c.value;
-  return static_cast<LongInt>(std::max<std::int64_t>(kMax - sum, 0));
-}
+// The purse's value is held at the top of the range, so what is left is
+// never below 0.
+LongInt purse_room() { return static_cast<LongInt>(kMax - TARVIK::ILEG()); }
 
 void say_purse_room(LongInt room) {
   TARVIK::PISZLN("Twoja sakiewka pomieści jeszcze tylko "_w + COMMON::SES(room) + " złota."_w);
