@@ -205,6 +205,13 @@ void attribute(const Action& a, bool add) {
   }
 }
 
+// A square the area's file has a block for; another is refused.
+bool square_held(const Action& a, const std::string& area, const TLOKWSP& to) {
+  if (world::has_block(area, to)) return true;
+  a.refuse("nie ma lokacji " + COMMON::KONWTLOKWSPTOSTR(to) + " w pliku krainy \"" + area + "\".");
+  return false;
+}
+
 // The step of the action "G": through the square's real exit, into the
 // next area when the exit leads there; never onto a square its area has no
 // block for. A random step ("0") is the creature's own wandering.
@@ -218,17 +225,9 @@ void step_creature(const Action& a, Word n, char d) {
     return;
   }
   const std::string area = G1.PLIKAREA.str();
-  if (!platform::files::exists(platform::files::game_path("area/" + area))) {
-    a.refuse("nie ma pliku krainy \""_w + area + "\".");
-    return;
-  }
+  if (!area_file_ok(a, area)) return;
   const world::Way way = world::way_out(area, MOBY[n].LOKACMOB, d);
-  const bool plain = way.area.find_first_of("/\\") == std::string::npos;
-  if (!plain || !platform::files::exists(platform::files::game_path("area/" + way.area)) ||
-      !world::has_block(way.area, way.to)) {
-    a.refuse("nie ma lokacji " + COMMON::KONWTLOKWSPTOSTR(way.to) + " w pliku krainy \"" + way.area + "\".");
-    return;
-  }
+  if (!area_file_ok(a, way.area) || !square_held(a, way.area, way.to)) return;
   MOBS::SUNMOBA2(n, d, &way.to);
 }
 
@@ -256,10 +255,7 @@ Byte ZROB(const std::string& line, QPOINTER quest) {
       const std::string area = semi == std::string::npos ? std::string() : a.whole.substr(semi + 1, 12);
       if (!area_file_ok(a, area)) break;
       const TLOKWSP to = COMMON::KONWSTRTOTLOKWSP(a.whole.substr(0, semi));
-      if (!world::has_block(area, to)) {
-        a.refuse("nie ma lokacji " + COMMON::KONWTLOKWSPTOSTR(to) + " w pliku krainy \"" + area + "\".");
-        break;
-      }
+      if (!square_held(a, area, to)) break;
       G1.LOKAC = to;
       G1.PLIKAREA = area;
       TARVIK::SETRANGE();
